@@ -1,0 +1,11 @@
+# Warnings for every target of ours; CI turns them into errors.
+add_library(tumbra_warnings INTERFACE)
+target_compile_options(tumbra_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+  -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+if(TUMBRA_WERROR)
+  target_compile_options(tumbra_warnings INTERFACE -Werror)
+endif()
+if(TUMBRA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Facts about the running application and its data folder.
+class Application {
+ public:
+  // The folder for the player's files (preferences, maps, faces); created when set.
+  static const std::string& persistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+  // Where the shipped content (data tables, art, sounds) is read from.
+  static const std::string& contentPath();
+  static void SetContentPath(std::string path);
+
+  static std::string platform();    // "Linux"
+  static std::string identifier();  // the app's package identifier
+  static std::string version();
+  // The device language by name ("English", "Spanish", ..., "Unknown"), from the locale
+  // environment unless overridden (tests).
+  static std::string systemLanguage();
+  static void SetSystemLanguageOverride(std::string language);
+
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int fps);
+
+  static void Quit();
+  static bool quitRequested();
+  static void ResetQuit();
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Timers.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+// Defined by engine/physics; the core only passes them on.
+class Collider;
+struct Collision;
+
+// Phases a component type takes part in, found at AddComponent from which callbacks the
+// type overrides (so components without an Update cost nothing per frame).
+enum ComponentPhase : std::uint8_t {
+  kPhaseFixedUpdate = 1 << 0,
+  kPhaseUpdate = 1 << 1,
+  kPhaseLateUpdate = 1 << 2,
+};
+
+// A piece of behaviour on a GameObject. The engine calls, in order: Awake (once, when the
+// component is added to an active object, after a build scope has set its fields), OnEnable,
+// Start (once, before its first Update), FixedUpdate / Update / LateUpdate every step or
+// frame while enabled and active, OnDisable, OnDestroy. A callback that throws is logged
+// with the type and object name; the frame goes on.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // The component's readable type name ("GameController"), for logs and lookups.
+  std::string_view typeName() const;
+
+  // Routines: run at once until their first wait; end when this component is disabled or
+  // destroyed.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  // Delayed calls in game time, owned by this component (cancelled when it is destroyed).
+  // `key` names the call for CancelInvoke(key) and IsInvoking(key).
+  TimerHandle Invoke(std::string key, std::function<void()> call, float delaySeconds);
+  TimerHandle InvokeRepeating(std::string key, std::function<void()> call, float delaySeconds,
+                              float repeatSeconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view key);
+  bool IsInvoking(std::string_view key) const;
+
+  // Callbacks (engine order; see above).
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnJointBreak(float /*breakForce*/) {}
+
+ protected:
+  Component();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  std::string_view typeName_;
+  std::uint8_t phases_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace engine

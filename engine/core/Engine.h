@@ -1,0 +1,180 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Timers.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+// Clock state of one engine instance (read through Time).
+struct TimeState {
+  double time = 0.0;
+  double unscaledTime = 0.0;
+  double fixedTime = 0.0;
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float timeScale = 1.0f;
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  int maximumFixedSteps = 8;
+  double accumulator = 0.0;
+  std::uint64_t frameCount = 0;
+  std::uint64_t fixedStepCount = 0;
+  bool inFixedStep = false;
+};
+
+// One running world: scenes, clocks, routines, timers and systems. The static facades
+// (Time, SceneManager, Timers, ...) act on the current engine. Tests make one per test.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool exists();
+
+  // Runs one frame that took `realDeltaSeconds` of real time: fixed steps, Update, routines,
+  // timers, systems, LateUpdate, render, end-of-frame routines, then the one flush of
+  // structural changes (destroys, scene loads) and the systems' end of frame.
+  void Frame(float realDeltaSeconds);
+
+  // Adds a system (run in order of adding); returns it.
+  template <class T>
+  T& AddSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    systemsByType_[typeid(T)] = system.get();
+    systems_.push_back(std::move(system));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    auto it = systemsByType_.find(typeid(T));
+    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  TimeState& time() { return time_; }
+
+  // Calls `call` for the component, logging and containing any exception.
+  template <class F>
+  static void SafeCall(Component& component, const char* what, F&& call);
+
+  // Build scopes defer wakes (see BuildScope).
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+  // Broadcasts the application pause (true) or resume (false) to active components.
+  void SetApplicationPaused(bool paused);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Object;
+  friend class Transform;
+  friend class SceneManager;
+  friend class Timers;
+  friend void DontDestroyOnLoad(GameObject&);
+
+  struct RoutineEntry {
+    std::uint64_t id = 0;
+    ObjectId owner;
+    std::vector<Routine::Handle> stack;  // bottom: the started routine; top: running one
+  };
+  struct PendingLoad {
+    int buildIndex = -1;
+    std::shared_ptr<AsyncOperation> operation;
+  };
+
+  // Lifecycle plumbing used by GameObject and Component.
+  void OnComponentAttached(Component& component);
+  void WakeIfReady(Component& component);
+  void ActivationChanged(GameObject& object);  // after activeInHierarchy flips
+  void ComponentEnabledChanged(Component& component);
+  void CallEnable(Component& component);
+  void CallDisable(Component& component);
+  void MarkDestroy(Object& object);
+  void StopRoutinesOf(ObjectId owner);
+
+  // Routines.
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void RunRoutines(WaitKind phase);
+  bool Advance(RoutineEntry& entry);  // resumes; false when the routine has ended
+  bool Ready(const Routine::promise_type& p, WaitKind phase) const;
+
+  // Timers.
+  TimerHandle AddTimer(Timers::Entry entry);
+  void RunTimers();
+
+  // Frame phases.
+  void RunStarts();
+  void RunPhase(std::uint8_t phase);
+  void FixedStep();
+  void Flush();
+  void FlushDestroyed();
+  void AdvanceLoads();
+  void ActivateScene(int buildIndex);
+  void DestroyNow(GameObject& object);
+  void CallDestroyCallbacks(GameObject& object);
+
+  Scene& activeScene() { return *activeScene_; }
+
+  TimeState time_;
+  std::unique_ptr<Scene> activeScene_;
+  std::unique_ptr<Scene> persistentScene_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+
+  std::vector<ObjectId> fixedUpdaters_, updaters_, lateUpdaters_, pendingStart_;
+  std::vector<ObjectId> pendingWake_;
+  std::vector<ObjectId> destroyQueue_;
+  int buildDepth_ = 0;
+
+  std::vector<RoutineEntry> routines_;
+  std::uint64_t nextRoutineId_ = 0;
+  std::vector<Timers::Entry> timers_;
+  std::uint64_t nextTimerId_ = 0;
+
+  std::vector<PendingLoad> loads_;
+  bool flushing_ = false;
+  Engine* previous_ = nullptr;
+};
+
+// Defers the wake of components added while it is open until the outermost scope closes,
+// so a builder sets fields first (scene builds and Instantiate open one).
+class BuildScope {
+ public:
+  BuildScope() { Engine::Current().BeginBuild(); }
+  ~BuildScope() { Engine::Current().EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+template <class F>
+void Engine::SafeCall(Component& component, const char* what, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error("{}.{} on '{}' failed: {}", component.typeName(), what,
+               component.gameObject().name(), e.what());
+  } catch (...) {
+    Log::Error("{}.{} on '{}' failed", component.typeName(), what, component.gameObject().name());
+  }
+}
+
+}  // namespace engine

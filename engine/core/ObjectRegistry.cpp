@@ -1,0 +1,46 @@
+#include "engine/core/ObjectRegistry.h"
+
+namespace engine {
+namespace {
+std::vector<std::uint32_t>& FreeList() {
+  static std::vector<std::uint32_t> free;
+  return free;
+}
+std::size_t g_live = 0;
+}  // namespace
+
+std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
+  static std::vector<Slot> slots(1);  // slot 0 stays empty: it is "none"
+  return slots;
+}
+
+ObjectId ObjectRegistry::Register(Object* object) {
+  auto& slots = Slots();
+  auto& free = FreeList();
+  std::uint32_t index;
+  if (!free.empty()) {
+    index = free.back();
+    free.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots.size());
+    slots.emplace_back();
+  }
+  slots[index].object = object;
+  ++g_live;
+  return ObjectId{index, slots[index].generation};
+}
+
+void ObjectRegistry::Unregister(ObjectId id) {
+  auto& slots = Slots();
+  if (id.index == 0 || id.index >= slots.size()) return;
+  Slot& slot = slots[id.index];
+  if (slot.generation != id.generation) return;
+  slot.object = nullptr;
+  ++slot.generation;
+  FreeList().push_back(id.index);
+  --g_live;
+}
+
+std::size_t ObjectRegistry::liveCount() { return g_live; }
+
+}  // namespace engine

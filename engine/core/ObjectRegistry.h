@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+
+namespace engine {
+
+class Object;
+
+// The slot table behind every Ref. Objects register when constructed and unregister when
+// deleted; Resolve answers nullptr for an id whose object is gone.
+class ObjectRegistry {
+ public:
+  static ObjectId Register(Object* object);
+  static void Unregister(ObjectId id);
+  static Object* Resolve(ObjectId id) {
+    const auto& slots = Slots();
+    if (id.index == 0 || id.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  // Number of live objects (tests and diagnostics).
+  static std::size_t liveCount();
+
+ private:
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  static std::vector<Slot>& Slots();
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+// Loads content data by path ("SO/TimeConfig" reads content/data/SO/TimeConfig.json).
+// Overrides registered in memory (tests) win over files.
+class Resources {
+ public:
+  static std::optional<nlohmann::json> LoadJson(std::string_view path);
+  static std::optional<std::string> LoadText(std::string_view path);  // content/<path>
+  static void Register(std::string path, nlohmann::json value);
+  static void ClearRegistered();
+
+  // A settings asset: T::FromJson(json) -> std::shared_ptr<T>. A missing or bad asset
+  // yields null (and is tried again on the next call).
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path) {
+    auto json = LoadJson(path);
+    if (!json) return nullptr;
+    return T::FromJson(*json);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Position, rotation and scale of a GameObject and its place in the hierarchy. Angles given
+// as Euler are in degrees; the game is planar, so most code only reads x, y and the z angle.
+class Transform final : public Component {
+ public:
+  Transform();
+
+  // Local pose, relative to the parent.
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& p);
+  const glm::quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& q);
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& s);
+
+  // World pose.
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& p);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& q);
+  glm::vec3 eulerAngles() const;
+  void SetEulerAngles(const glm::vec3& degrees);
+  // The z angle of the world rotation in degrees, in (-180, 180].
+  float angleZ() const;
+  // Product of the scales up the hierarchy (rotation shear ignored).
+  glm::vec3 lossyScale() const;
+  void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+  glm::vec3 right() const;
+  glm::vec3 up() const;
+  glm::vec3 forward() const;
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 TransformDirection(const glm::vec3& local) const;
+  glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+  void Translate(const glm::vec3& delta);  // world space
+  void Rotate(const glm::vec3& degrees);   // about local axes
+
+  // Set on any change of this transform or an ancestor; whoever syncs with it clears it.
+  bool hasChanged() const { return hasChanged_; }
+  void ClearChanged() { hasChanged_ = false; }
+
+  // Hierarchy.
+  Transform* parent() const;
+  Transform& root();
+  // Moves this object under `parent` (null: a root of its scene). With worldPositionStays
+  // the world pose is kept, otherwise the local pose is.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // A direct child by name, or a path of names split by '/'.
+  Transform* Find(std::string_view path) const;
+  // The first descendant (depth first, any depth) with that name.
+  Transform* FindDeep(std::string_view name) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class GameObject;
+  void MarkChanged();
+
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  bool hasChanged_ = true;
+};
+
+}  // namespace engine
