@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -73,10 +74,16 @@ class Engine {
   template <class F>
   static void SafeCall(Component& component, const char* what, F&& call);
 
+  // Logs a failed callback with the component's type and object name.
+  static void LogFailure(const Component& component, const char* what, const char* message);
+
   // Build scopes defer wakes (see BuildScope).
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
   bool building() const { return buildDepth_ > 0; }
+
+  // Moves the root of `object` to the persistent scene (DontDestroyOnLoad).
+  void MakePersistent(GameObject& object);
 
   // Broadcasts the application pause (true) or resume (false) to active components.
   void SetApplicationPaused(bool paused);
@@ -88,12 +95,14 @@ class Engine {
   friend class Transform;
   friend class SceneManager;
   friend class Timers;
-  friend void DontDestroyOnLoad(GameObject&);
 
   struct RoutineEntry {
     std::uint64_t id = 0;
     ObjectId owner;
     std::vector<Routine::Handle> stack;  // bottom: the started routine; top: running one
+    bool stopped = false;
+    bool running = false;
+    ~RoutineEntry();
   };
   struct PendingLoad {
     int buildIndex = -1;
@@ -104,6 +113,7 @@ class Engine {
   void OnComponentAttached(Component& component);
   void WakeIfReady(Component& component);
   void ActivationChanged(GameObject& object);  // after activeInHierarchy flips
+  void BroadcastPause(GameObject& object, bool paused);
   void ComponentEnabledChanged(Component& component);
   void CallEnable(Component& component);
   void CallDisable(Component& component);
@@ -115,10 +125,15 @@ class Engine {
   void StopRoutine(RoutineHandle handle);
   void RunRoutines(WaitKind phase);
   bool Advance(RoutineEntry& entry);  // resumes; false when the routine has ended
-  bool Ready(const Routine::promise_type& p, WaitKind phase) const;
+  bool Ready(RoutineEntry& entry, WaitKind phase);
+  void SweepRoutines();
 
   // Timers.
   TimerHandle AddTimer(Timers::Entry entry);
+  void CancelTimer(TimerHandle handle);
+  void CancelTimers(ObjectId owner, const std::string_view* key);
+  bool HasTimer(ObjectId owner, std::string_view key) const;
+  bool TimerPending(TimerHandle handle) const;
   void RunTimers();
 
   // Frame phases.
@@ -127,6 +142,7 @@ class Engine {
   void FixedStep();
   void Flush();
   void FlushDestroyed();
+  void CompactPhaseLists();
   void AdvanceLoads();
   void ActivateScene(int buildIndex);
   void DestroyNow(GameObject& object);
@@ -145,13 +161,14 @@ class Engine {
   std::vector<ObjectId> destroyQueue_;
   int buildDepth_ = 0;
 
-  std::vector<RoutineEntry> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::uint64_t nextRoutineId_ = 0;
   std::vector<Timers::Entry> timers_;
   std::uint64_t nextTimerId_ = 0;
 
   std::vector<PendingLoad> loads_;
-  bool flushing_ = false;
+  Event<Scene&> sceneLoaded_;
+  bool listsDirty_ = false;
   Engine* previous_ = nullptr;
 };
 
@@ -170,10 +187,9 @@ void Engine::SafeCall(Component& component, const char* what, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("{}.{} on '{}' failed: {}", component.typeName(), what,
-               component.gameObject().name(), e.what());
+    LogFailure(component, what, e.what());
   } catch (...) {
-    Log::Error("{}.{} on '{}' failed", component.typeName(), what, component.gameObject().name());
+    LogFailure(component, what, "unknown exception");
   }
 }
 

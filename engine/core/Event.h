@@ -40,7 +40,8 @@ class Event {
   std::size_t count() const { return subs_.size(); }
 
   void Invoke(Args... args) {
-    std::erase_if(subs_, [](const Sub& s) { return s.hasOwner && !ObjectRegistry::Resolve(s.owner); });
+    std::erase_if(subs_,
+                  [](const Sub& s) { return s.hasOwner && !ObjectRegistry::Resolve(s.owner); });
     const std::vector<Sub> snapshot = subs_;
     for (const Sub& s : snapshot) {
       if (s.hasOwner && !ObjectRegistry::Resolve(s.owner)) continue;

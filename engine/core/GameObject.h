@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
 
@@ -135,8 +136,7 @@ class GameObject final : public Object {
     for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
   }
 
-  void Attach(std::unique_ptr<Component> component, std::string_view typeName,
-              std::uint8_t phases);
+  void Attach(std::unique_ptr<Component> component, std::string_view typeName, std::uint8_t phases);
   void UpdateActiveInHierarchy(bool parentActive);
   std::unique_ptr<GameObject> DetachFromOwner();
 

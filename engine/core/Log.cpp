@@ -25,9 +25,15 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
-void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
-bool Log::enabled() { return g_enabled; }
-void Log::SetCapture(Capture capture) { CaptureHook() = std::move(capture); }
+void Log::SetEnabled(bool enabled) {
+  g_enabled = enabled;
+}
+bool Log::enabled() {
+  return g_enabled;
+}
+void Log::SetCapture(Capture capture) {
+  CaptureHook() = std::move(capture);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
   if (const auto& hook = CaptureHook()) hook(level, line);

@@ -41,6 +41,8 @@ void ObjectRegistry::Unregister(ObjectId id) {
   --g_live;
 }
 
-std::size_t ObjectRegistry::liveCount() { return g_live; }
+std::size_t ObjectRegistry::liveCount() {
+  return g_live;
+}
 
 }  // namespace engine

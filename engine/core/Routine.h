@@ -9,16 +9,16 @@
 namespace engine {
 
 // What a routine waits for before the engine resumes it.
-struct NextFrame {};                  // resumed after Update of the next frame
-struct WaitForSeconds {               // game time: a pause holds it, slow motion stretches it
+struct NextFrame {};     // resumed after Update of the next frame
+struct WaitForSeconds {  // game time: a pause holds it, slow motion stretches it
   float seconds;
 };
-struct WaitForSecondsRealtime {       // real time since launch
+struct WaitForSecondsRealtime {  // real time since launch
   float seconds;
 };
-struct WaitForFixedUpdate {};         // after the next fixed step's physics
-struct WaitForEndOfFrame {};          // after this frame is drawn
-struct WaitUntil {                    // checked once a frame after Update
+struct WaitForFixedUpdate {};  // after the next fixed step's physics
+struct WaitForEndOfFrame {};   // after this frame is drawn
+struct WaitUntil {             // checked once a frame after Update
   std::function<bool()> condition;
 };
 struct WaitWhile {

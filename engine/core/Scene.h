@@ -11,7 +11,7 @@ class GameObject;
 // A loaded scene: its name, build index and root objects, which it owns.
 class Scene {
  public:
-  Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+  Scene(std::string name, int buildIndex);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;

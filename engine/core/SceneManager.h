@@ -23,9 +23,11 @@ class AsyncOperation {
 
  private:
   friend class Engine;
+  friend class SceneManager;
   float progress_ = 0.0f;
   bool done_ = false;
   int stage_ = 0;
+  bool immediate_ = false;  // LoadScene: activates in the next flush, never held
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -36,6 +38,10 @@ class SceneManager {
   static void AddToBuildList(std::string name, SceneBuilder builder);
   static int sceneCountInBuildSettings();
   static int BuildIndexOf(std::string_view name);  // -1 when not in the list
+  static std::string_view NameOf(int buildIndex);  // empty when out of range
+  static const SceneBuilder* BuilderOf(int buildIndex);
+  // Empties the build list (tests).
+  static void ClearBuildList();
 
   // Both load at the frame's structural change point; LoadScene activates in this frame's
   // flush, LoadSceneAsync stages over frames. An unknown name or index is logged and

@@ -2,7 +2,9 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -75,6 +77,7 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   void MarkChanged();
+  std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

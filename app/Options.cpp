@@ -1,0 +1,68 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--data-dir") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      options.dataDir = *v;
+    } else if (arg == "--seed") {
+      const std::string* v = value();
+      std::uint64_t seed = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, seed)) {
+        error = "--seed wants a non-negative integer, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else if (arg == "--frames") {
+      const std::string* v = value();
+      long frames = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, frames) || frames < 0) {
+        error = "--frames wants a non-negative integer, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.frames = frames;
+    } else {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+const char* UsageText() {
+  return "usage: tumbra [options]\n"
+         "  --headless       run without a window or sound device\n"
+         "  --data-dir DIR   keep the player's files in DIR\n"
+         "  --seed N         seed the random source (same seed, same run)\n"
+         "  --frames N       run N frames, then quit\n"
+         "  --help           show this text\n";
+}

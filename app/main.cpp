@@ -1,0 +1,64 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "content/scenes/BuildList.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+std::string DefaultDataDir() {
+  char* path = SDL_GetPrefPath("tumbra", "Tumbra");
+  std::string dir = path ? path : "./tumbra-data";
+  SDL_free(path);
+  return dir;
+}
+
+// Without a window the clock is driven: every frame lasts exactly 1/60 s, so a seeded
+// headless run repeats exactly and runs as fast as the machine allows.
+int RunHeadless(engine::Engine& engine, const Options& options) {
+  const float frame = 1.0f / 60.0f;
+  const long frames = options.frames.value_or(600);
+  for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) engine.Frame(frame);
+  std::printf("ran %ld frames headless; scene '%s'\n", frames,
+              engine::SceneManager::GetActiveScene().name().c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "tumbra: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+
+  engine::Application::SetContentPath(TUMBRA_CONTENT_DIR);
+  engine::Application::SetPersistentDataPath(options->dataDir.empty() ? DefaultDataDir()
+                                                                      : options->dataDir);
+  engine::Random::InitState(options->seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+
+  engine::Engine engine;
+  RegisterScenes();
+  engine::SceneManager::LoadScene(0);
+
+  if (!options->headless) std::fputs("tumbra: no window build yet; running headless\n", stderr);
+  return RunHeadless(engine, *options);
+}

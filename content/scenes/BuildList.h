@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every scene of the game in the build list, in build-index order.
+void RegisterScenes();

@@ -1,0 +1,105 @@
+#include "engine/core/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+  std::string dataPath;
+  std::string contentPath;
+  std::string languageOverride;
+  int targetFrameRate = 60;
+  bool quit = false;
+};
+
+AppState& State() {
+  static AppState state;
+  return state;
+}
+
+std::string LanguageFromLocale(std::string_view locale) {
+  struct Entry {
+    std::string_view code;
+    std::string_view name;
+  };
+  static constexpr Entry kLanguages[] = {
+      {"en", "English"},    {"es", "Spanish"}, {"de", "German"},     {"ja", "Japanese"},
+      {"pt", "Portuguese"}, {"fr", "French"},  {"ko", "Korean"},     {"zh", "Chinese"},
+      {"ar", "Arabic"},     {"it", "Italian"}, {"ru", "Russian"},    {"nl", "Dutch"},
+      {"tr", "Turkish"},    {"pl", "Polish"},  {"vi", "Vietnamese"}, {"th", "Thai"},
+      {"id", "Indonesian"}, {"sv", "Swedish"}};
+  if (locale.size() < 2) return "Unknown";
+  const std::string_view code = locale.substr(0, 2);
+  for (const auto& e : kLanguages)
+    if (e.code == code) return std::string(e.name);
+  return "Unknown";
+}
+
+}  // namespace
+
+const std::string& Application::persistentDataPath() {
+  return State().dataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+  std::error_code ec;
+  if (!path.empty()) std::filesystem::create_directories(path, ec);
+  if (ec) Log::Error("Cannot create the data folder '{}': {}", path, ec.message());
+  State().dataPath = std::move(path);
+}
+
+const std::string& Application::contentPath() {
+  return State().contentPath;
+}
+void Application::SetContentPath(std::string path) {
+  State().contentPath = std::move(path);
+}
+
+std::string Application::platform() {
+  return "Linux";
+}
+std::string Application::identifier() {
+  return "org.tumbra.game";
+}
+std::string Application::version() {
+  return "0.1.0";
+}
+
+std::string Application::systemLanguage() {
+  if (!State().languageOverride.empty()) return State().languageOverride;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(var);
+    if (value && *value && std::string_view(value) != "C" && std::string_view(value) != "POSIX")
+      return LanguageFromLocale(value);
+  }
+  return "English";
+}
+
+void Application::SetSystemLanguageOverride(std::string language) {
+  State().languageOverride = std::move(language);
+}
+
+int Application::targetFrameRate() {
+  return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  State().targetFrameRate = fps;
+}
+
+void Application::Quit() {
+  State().quit = true;
+}
+bool Application::quitRequested() {
+  return State().quit;
+}
+void Application::ResetQuit() {
+  State().quit = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,494 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+Component* ResolveComponent(ObjectId id) {
+  return static_cast<Component*>(ObjectRegistry::Resolve(id));
+}
+
+}  // namespace
+
+Engine::RoutineEntry::~RoutineEntry() {
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+}
+
+Engine::Engine()
+    : activeScene_(std::make_unique<Scene>("Untitled", -1)),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      previous_(g_current) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  for (auto& system : systems_) system->Shutdown();
+  // Tear down the scenes while this engine is still current: destructors may ask for it.
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()})
+    for (const auto& root : scene->roots_) CallDestroyCallbacks(*root);
+  routines_.clear();
+  timers_.clear();
+  activeScene_.reset();
+  persistentScene_.reset();
+  systems_.clear();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  return *g_current;
+}
+
+void Engine::LogFailure(const Component& component, const char* what, const char* message) {
+  Log::Error("{}.{} on '{}' failed: {}", component.typeName(), what, component.gameObject().name(),
+             message);
+}
+bool Engine::exists() {
+  return g_current != nullptr;
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void Engine::OnComponentAttached(Component& c) {
+  if (c.phases_ & kPhaseFixedUpdate) fixedUpdaters_.push_back(c.id());
+  if (c.phases_ & kPhaseUpdate) updaters_.push_back(c.id());
+  if (c.phases_ & kPhaseLateUpdate) lateUpdaters_.push_back(c.id());
+  if (building())
+    pendingWake_.push_back(c.id());
+  else
+    WakeIfReady(c);
+}
+
+void Engine::WakeIfReady(Component& c) {
+  if (c.awoken_ || c.pendingDestroy() || !c.gameObject().activeInHierarchy()) return;
+  c.awoken_ = true;
+  SafeCall(c, "Awake", [&] { c.Awake(); });
+  if (!c.pendingDestroy() && c.isActiveAndEnabled() && !c.enabledCalled_) CallEnable(c);
+}
+
+void Engine::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<ObjectId> wake;
+  wake.swap(pendingWake_);
+  for (ObjectId id : wake)
+    if (Component* c = ResolveComponent(id)) WakeIfReady(*c);
+}
+
+void Engine::CallEnable(Component& c) {
+  c.enabledCalled_ = true;
+  if (!c.started_) pendingStart_.push_back(c.id());
+  SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Engine::CallDisable(Component& c) {
+  c.enabledCalled_ = false;
+  StopRoutinesOf(c.id());
+  SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Engine::ActivationChanged(GameObject& object) {
+  // Copy the ids: callbacks may add or destroy components.
+  std::vector<ObjectId> ids;
+  ids.reserve(object.components_.size());
+  for (const auto& c : object.components_) ids.push_back(c->id());
+  for (ObjectId id : ids) {
+    Component* c = ResolveComponent(id);
+    if (!c || c->pendingDestroy()) continue;
+    if (object.activeInHierarchy()) {
+      if (!c->awoken_) {
+        if (building())
+          pendingWake_.push_back(id);
+        else
+          WakeIfReady(*c);
+      } else if (c->enabled_ && !c->enabledCalled_) {
+        CallEnable(*c);
+      }
+    } else if (c->enabledCalled_) {
+      CallDisable(*c);
+    }
+  }
+}
+
+void Engine::ComponentEnabledChanged(Component& c) {
+  if (!c.awoken_ || c.pendingDestroy() || !c.gameObject().activeInHierarchy()) return;
+  if (c.enabled_ && !c.enabledCalled_)
+    CallEnable(c);
+  else if (!c.enabled_ && c.enabledCalled_)
+    CallDisable(c);
+}
+
+void Engine::MarkDestroy(Object& object) {
+  if (object.pendingDestroy_) return;
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    // The whole subtree reads as pending; only the root is queued.
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      o->pendingDestroy_ = true;
+      for (const auto& c : o->components_) c->pendingDestroy_ = true;
+      for (const auto& child : o->children_) stack.push_back(child.get());
+    }
+  } else {
+    object.pendingDestroy_ = true;
+  }
+  destroyQueue_.push_back(object.id());
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& r : scene->roots_) roots.emplace_back(r.get());
+    for (const auto& r : roots)
+      if (GameObject* o = r.get()) BroadcastPause(*o, paused);
+  }
+}
+
+void Engine::BroadcastPause(GameObject& object, bool paused) {
+  if (!object.activeInHierarchy()) return;
+  std::vector<Ref<Component>> comps;
+  for (const auto& c : object.components_) comps.emplace_back(c.get());
+  for (const auto& ref : comps)
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->awoken_)
+      SafeCall(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+  std::vector<Ref<GameObject>> kids;
+  for (const auto& k : object.children_) kids.emplace_back(k.get());
+  for (const auto& k : kids)
+    if (GameObject* o = k.get()) BroadcastPause(*o, paused);
+}
+
+// ---- frame --------------------------------------------------------------------------------
+
+void Engine::Frame(float realDeltaSeconds) {
+  TimeState& t = time_;
+  const float real = std::isfinite(realDeltaSeconds) ? std::max(realDeltaSeconds, 0.0f) : 0.0f;
+  t.unscaledDeltaTime = real;
+  t.unscaledTime += real;
+  t.deltaTime = std::min(real, t.maximumDeltaTime) * t.timeScale;
+  t.time += t.deltaTime;
+  ++t.frameCount;
+
+  RunStarts();
+
+  t.accumulator += t.deltaTime;
+  int steps = 0;
+  while (t.accumulator + 1e-9 >= t.fixedDeltaTime && steps < t.maximumFixedSteps) {
+    t.accumulator -= t.fixedDeltaTime;
+    FixedStep();
+    ++steps;
+  }
+  // A stall slows the game rather than bursting: what the cap left over is dropped.
+  if (t.accumulator >= t.fixedDeltaTime) t.accumulator = std::fmod(t.accumulator, t.fixedDeltaTime);
+  if (t.accumulator < 0.0) t.accumulator = 0.0;
+
+  RunStarts();
+  RunPhase(kPhaseUpdate);
+  RunRoutines(WaitKind::NextFrame);
+  RunTimers();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
+  RunPhase(kPhaseLateUpdate);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+  RunRoutines(WaitKind::EndOfFrame);
+  Flush();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
+}
+
+void Engine::FixedStep() {
+  TimeState& t = time_;
+  t.inFixedStep = true;
+  t.fixedTime += t.fixedDeltaTime;
+  ++t.fixedStepCount;
+  RunPhase(kPhaseFixedUpdate);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
+  RunRoutines(WaitKind::FixedUpdate);
+  t.inFixedStep = false;
+}
+
+void Engine::RunStarts() {
+  while (!pendingStart_.empty()) {
+    std::vector<ObjectId> ids;
+    ids.swap(pendingStart_);
+    for (ObjectId id : ids) {
+      Component* c = ResolveComponent(id);
+      if (!c || c->started_ || c->pendingDestroy() || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      SafeCall(*c, "Start", [&] { c->Start(); });
+    }
+  }
+}
+
+void Engine::RunPhase(std::uint8_t phase) {
+  std::vector<ObjectId>& list = phase == kPhaseFixedUpdate ? fixedUpdaters_
+                                : phase == kPhaseUpdate    ? updaters_
+                                                           : lateUpdaters_;
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = ResolveComponent(list[i]);
+    if (!c || !c->started_ || c->pendingDestroy() || !c->isActiveAndEnabled()) continue;
+    switch (phase) {
+      case kPhaseFixedUpdate:
+        SafeCall(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        break;
+      case kPhaseUpdate:
+        SafeCall(*c, "Update", [&] { c->Update(); });
+        break;
+      default:
+        SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
+        break;
+    }
+  }
+}
+
+// ---- structural changes -------------------------------------------------------------------
+
+void Engine::Flush() {
+  FlushDestroyed();
+  AdvanceLoads();
+  if (listsDirty_) CompactPhaseLists();
+  SweepRoutines();
+}
+
+void Engine::FlushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    std::vector<ObjectId> queue;
+    queue.swap(destroyQueue_);
+    for (ObjectId id : queue) {
+      Object* object = ObjectRegistry::Resolve(id);
+      if (!object) continue;
+      listsDirty_ = true;
+      if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyNow(*go);
+        continue;
+      }
+      auto* c = static_cast<Component*>(object);
+      if (c->enabledCalled_) CallDisable(*c);
+      StopRoutinesOf(c->id());
+      if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      auto& list = c->gameObject().components_;
+      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+    }
+  }
+}
+
+void Engine::CallDestroyCallbacks(GameObject& object) {
+  object.pendingDestroy_ = true;
+  std::vector<Ref<Component>> comps;
+  for (const auto& c : object.components_) {
+    c->pendingDestroy_ = true;
+    comps.emplace_back(c.get());
+  }
+  for (const auto& ref : comps) {
+    Component* c = ref.get();
+    if (!c) continue;
+    if (c->enabledCalled_) CallDisable(*c);
+    StopRoutinesOf(c->id());
+    if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
+  }
+  std::vector<Ref<GameObject>> kids;
+  for (const auto& k : object.children_) kids.emplace_back(k.get());
+  for (const auto& k : kids)
+    if (GameObject* o = k.get()) CallDestroyCallbacks(*o);
+}
+
+void Engine::DestroyNow(GameObject& object) {
+  CallDestroyCallbacks(object);
+  std::unique_ptr<GameObject> owned = object.DetachFromOwner();
+  owned.reset();
+}
+
+void Engine::CompactPhaseLists() {
+  auto dead = [](ObjectId id) { return ObjectRegistry::Resolve(id) == nullptr; };
+  std::erase_if(fixedUpdaters_, dead);
+  std::erase_if(updaters_, dead);
+  std::erase_if(lateUpdaters_, dead);
+  listsDirty_ = false;
+}
+
+// ---- routines -----------------------------------------------------------------------------
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.valid()) return {};
+  if (!owner.isActiveAndEnabled() || owner.pendingDestroy()) {
+    Log::Warning("Routine not started: {} on '{}' is inactive", owner.typeName(),
+                 owner.gameObject().name());
+    return {};
+  }
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = ++nextRoutineId_;
+  entry->owner = owner.id();
+  entry->stack.push_back(routine.Release());
+  const RoutineHandle handle{entry->id};
+  RoutineEntry* raw = entry.get();
+  routines_.push_back(std::move(entry));
+  if (!Advance(*raw)) raw->stopped = true;
+  return handle;
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+  for (auto& e : routines_)
+    if (e->id == handle.id) e->stopped = true;
+}
+
+void Engine::StopRoutinesOf(ObjectId owner) {
+  for (auto& e : routines_)
+    if (e->owner == owner) e->stopped = true;
+}
+
+bool Engine::Advance(RoutineEntry& entry) {
+  entry.running = true;
+  while (!entry.stopped && !entry.stack.empty()) {
+    Routine::Handle top = entry.stack.back();
+    top.resume();
+    auto& promise = top.promise();
+    if (promise.error) {
+      Component* owner = ResolveComponent(entry.owner);
+      try {
+        std::rethrow_exception(promise.error);
+      } catch (const std::exception& e) {
+        Log::Error("Routine of {} on '{}' failed: {}", owner ? owner->typeName() : "?",
+                   owner ? owner->gameObject().name() : "?", e.what());
+      } catch (...) {
+        Log::Error("Routine of {} failed", owner ? owner->typeName() : "?");
+      }
+      entry.running = false;
+      return false;
+    }
+    if (top.done()) {
+      top.destroy();
+      entry.stack.pop_back();
+      continue;  // the parent goes on at once
+    }
+    if (promise.wait == WaitKind::Nested) {
+      Routine::Handle child = std::exchange(promise.nested, {});
+      if (child) entry.stack.push_back(child);
+      continue;
+    }
+    entry.running = false;
+    return true;
+  }
+  entry.running = false;
+  return false;
+}
+
+bool Engine::Ready(RoutineEntry& entry, WaitKind phase) {
+  auto& p = entry.stack.back().promise();
+  const TimeState& t = time_;
+  const bool nextFrame = t.frameCount > p.frame;
+  switch (p.wait) {
+    case WaitKind::NextFrame:
+      return phase == WaitKind::NextFrame && nextFrame;
+    case WaitKind::GameSeconds:
+      return phase == WaitKind::NextFrame && nextFrame && t.time + 1e-9 >= p.until;
+    case WaitKind::RealSeconds:
+      return phase == WaitKind::NextFrame && nextFrame && t.unscaledTime + 1e-9 >= p.until;
+    case WaitKind::FixedUpdate:
+      return phase == WaitKind::FixedUpdate && t.fixedStepCount > p.frame;
+    case WaitKind::EndOfFrame:
+      return phase == WaitKind::EndOfFrame;
+    case WaitKind::Until:
+    case WaitKind::While: {
+      if (phase != WaitKind::NextFrame || !nextFrame) return false;
+      if (!p.condition) return true;
+      try {
+        const bool value = p.condition();
+        return p.wait == WaitKind::Until ? value : !value;
+      } catch (...) {
+        Log::Error("Routine wait condition failed; the routine is stopped");
+        entry.stopped = true;
+        return false;
+      }
+    }
+    case WaitKind::None:
+    case WaitKind::Nested:
+      return false;
+  }
+  return false;
+}
+
+void Engine::RunRoutines(WaitKind phase) {
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineEntry* e = routines_[i].get();
+    if (e->stopped || e->running || e->stack.empty()) continue;
+    Component* owner = ResolveComponent(e->owner);
+    if (!owner || owner->pendingDestroy() || !owner->isActiveAndEnabled()) {
+      e->stopped = true;
+      continue;
+    }
+    if (!Ready(*e, phase)) continue;
+    if (!Advance(*e)) e->stopped = true;
+  }
+  SweepRoutines();
+}
+
+void Engine::SweepRoutines() {
+  std::erase_if(routines_, [](const auto& e) { return e->stopped && !e->running; });
+}
+
+// ---- timers -------------------------------------------------------------------------------
+
+TimerHandle Engine::AddTimer(Timers::Entry entry) {
+  entry.id = ++nextTimerId_;
+  const TimerHandle handle{entry.id};
+  timers_.push_back(std::move(entry));
+  return handle;
+}
+
+void Engine::CancelTimer(TimerHandle handle) {
+  for (auto& e : timers_)
+    if (e.id == handle.id) e.call = nullptr;
+}
+
+void Engine::CancelTimers(ObjectId owner, const std::string_view* key) {
+  for (auto& e : timers_)
+    if (e.hasOwner && e.owner == owner && (!key || e.key == *key)) e.call = nullptr;
+}
+
+bool Engine::HasTimer(ObjectId owner, std::string_view key) const {
+  return std::any_of(timers_.begin(), timers_.end(), [&](const Timers::Entry& e) {
+    return e.call && e.hasOwner && e.owner == owner && e.key == key;
+  });
+}
+
+bool Engine::TimerPending(TimerHandle handle) const {
+  return std::any_of(timers_.begin(), timers_.end(),
+                     [&](const Timers::Entry& e) { return e.id == handle.id && e.call; });
+}
+
+void Engine::RunTimers() {
+  const std::size_t count = timers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!timers_[i].call) continue;
+    if (timers_[i].hasOwner && !ObjectRegistry::Resolve(timers_[i].owner)) {
+      timers_[i].call = nullptr;
+      continue;
+    }
+    const double now = timers_[i].clock == TimeClock::Game ? time_.time : time_.unscaledTime;
+    if (now + 1e-9 < timers_[i].due) continue;
+    std::function<void()> call =
+        timers_[i].repeat >= 0.0 ? timers_[i].call : std::move(timers_[i].call);
+    if (timers_[i].repeat >= 0.0)
+      timers_[i].due += std::max(timers_[i].repeat, 1e-4);
+    else
+      timers_[i].call = nullptr;
+    try {
+      call();
+    } catch (const std::exception& e) {
+      Log::Error("Delayed call failed: {}", e.what());
+    } catch (...) {
+      Log::Error("Delayed call failed");
+    }
+  }
+  std::erase_if(timers_, [](const Timers::Entry& e) { return !e.call; });
+}
+
+}  // namespace engine

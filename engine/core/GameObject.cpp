@@ -1,0 +1,148 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+  // Children first, then components in reverse order of adding (the Transform last).
+  children_.clear();
+  while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  GameObject* object = owned.get();
+  if (parent) {
+    GameObject& p = parent->gameObject();
+    object->parent_ = &p;
+    object->activeInHierarchy_ = p.activeInHierarchy_;
+    object->layer_ = 0;
+    p.children_.push_back(std::move(owned));
+  } else {
+    Scene& scene = Engine::Current().activeScene();
+    object->scene_ = &scene;
+    scene.roots_.push_back(std::move(owned));
+  }
+  object->transform_ = &object->AddComponent<Transform>();
+  return object;
+}
+
+Scene* GameObject::scene() const {
+  const GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->scene_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName,
+                        std::uint8_t phases) {
+  Component& c = *component;
+  c.gameObject_ = this;
+  c.typeName_ = typeName;
+  c.phases_ = phases;
+  c.SetName(name());
+  components_.push_back(std::move(component));
+  Engine::Current().OnComponentAttached(c);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  const bool now = parentActive && activeSelf_;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    Engine::Current().ActivationChanged(*this);
+  }
+  // Children are visited on a copy of their ids: callbacks may restructure the tree.
+  std::vector<Ref<GameObject>> kids;
+  kids.reserve(children_.size());
+  for (const auto& child : children_) kids.emplace_back(child.get());
+  for (const auto& kid : kids)
+    if (GameObject* k = kid.get(); k && k->parent_ == this)
+      k->UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::SetLayer(int layer) {
+  layer_ = std::clamp(layer, 0, 31);
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+  SetLayer(layer);
+  for (const auto& child : children_) child->SetLayerRecursively(layer);
+}
+
+void GameObject::AwakeNow() {
+  if (!activeInHierarchy_) return;
+  for (const auto& c : components_) Engine::Current().WakeIfReady(*c);
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+  auto take = [this](std::vector<std::unique_ptr<GameObject>>& list) {
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.end()) return std::unique_ptr<GameObject>();
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    return owned;
+  };
+  if (parent_) return take(parent_->children_);
+  if (scene_) return take(scene_->roots_);
+  return nullptr;
+}
+
+namespace {
+
+template <class Pred>
+GameObject* FindFirst(const std::vector<std::unique_ptr<GameObject>>& list, const Pred& pred) {
+  for (const auto& o : list) {
+    if (!o->activeInHierarchy() || o->pendingDestroy()) continue;
+    if (pred(*o)) return o.get();
+    if (GameObject* found = FindFirst(o->children(), pred)) return found;
+  }
+  return nullptr;
+}
+
+template <class Pred>
+void FindAll(const std::vector<std::unique_ptr<GameObject>>& list, const Pred& pred,
+             std::vector<GameObject*>& out) {
+  for (const auto& o : list) {
+    if (!o->activeInHierarchy() || o->pendingDestroy()) continue;
+    if (pred(*o)) out.push_back(o.get());
+    FindAll(o->children(), pred, out);
+  }
+}
+
+template <class Pred>
+GameObject* FindInScenes(const Pred& pred) {
+  if (GameObject* o = FindFirst(SceneManager::GetActiveScene().roots(), pred)) return o;
+  return FindFirst(SceneManager::persistentScene().roots(), pred);
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+  return FindInScenes([&](const GameObject& o) { return o.name() == name; });
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  return FindInScenes([&](const GameObject& o) { return o.CompareTag(tag); });
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  auto pred = [&](const GameObject& o) { return o.CompareTag(tag); };
+  FindAll(SceneManager::GetActiveScene().roots(), pred, out);
+  FindAll(SceneManager::persistentScene().roots(), pred, out);
+  return out;
+}
+
+}  // namespace engine

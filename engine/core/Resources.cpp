@@ -1,0 +1,58 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, nlohmann::json, std::less<>>& Registered() {
+  static std::map<std::string, nlohmann::json, std::less<>> registered;
+  return registered;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Content paths are relative names from our own code; refuse anything that climbs out.
+bool SafeRelative(std::string_view path) {
+  return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  if (!SafeRelative(path)) return std::nullopt;
+  return ReadFile(Application::contentPath() + "/" + std::string(path));
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+  if (auto it = Registered().find(path); it != Registered().end()) return it->second;
+  auto text = LoadText("data/" + std::string(path) + ".json");
+  if (!text) return std::nullopt;
+  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+  if (value.is_discarded()) {
+    Log::Warning("Content '{}' is not valid JSON", path);
+    return std::nullopt;
+  }
+  return value;
+}
+
+void Resources::Register(std::string path, nlohmann::json value) {
+  Registered()[std::move(path)] = std::move(value);
+}
+
+void Resources::ClearRegistered() {
+  Registered().clear();
+}
+
+}  // namespace engine
