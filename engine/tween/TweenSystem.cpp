@@ -1,0 +1,178 @@
+#include "engine/tween/TweenSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// A tween property `inner` lies under `outer` when equal or `outer` + "." + more.
+bool Covers(std::string_view outer, std::string_view inner) {
+  return inner.starts_with(outer) && (inner.size() == outer.size() || inner[outer.size()] == '.');
+}
+
+}  // namespace
+
+class TweenSystem::IterationScope {
+ public:
+  explicit IterationScope(TweenSystem& system) : system_(system) { ++system_.iterating_; }
+  ~IterationScope() {
+    if (--system_.iterating_ == 0) system_.Compact();
+  }
+  IterationScope(const IterationScope&) = delete;
+  IterationScope& operator=(const IterationScope&) = delete;
+
+ private:
+  TweenSystem& system_;
+};
+
+TweenSystem& TweenSystem::Current() {
+  Engine& engine = Engine::Current();
+  if (auto* system = engine.GetSystem<TweenSystem>()) return *system;
+  return engine.AddSystem(std::make_unique<TweenSystem>());
+}
+
+TweenSystem* TweenSystem::Existing() {
+  return Engine::exists() ? Engine::Current().GetSystem<TweenSystem>() : nullptr;
+}
+
+Tweener TweenSystem::Add(std::unique_ptr<TweenRecord> record) {
+  // Ids are unique in the process, so a handle kept past its engine never names a new tween.
+  static std::uint64_t lastId = 0;
+  record->id = ++lastId;
+  if (!record->target.empty()) {
+    for (auto& other : tweens_) {
+      if (!other->killed && other->target == record->target &&
+          Covers(record->property, other->property))
+        other->killed = true;
+    }
+  }
+  record->createdFrame = Time::frameCount();
+  const Tweener handle(record->id);
+  byId_[record->id] = record.get();
+  tweens_.push_back(std::move(record));
+  return handle;
+}
+
+TweenRecord* TweenSystem::Find(std::uint64_t id) {
+  const auto it = byId_.find(id);
+  return it == byId_.end() || it->second->killed ? nullptr : it->second;
+}
+
+bool TweenSystem::Kill(std::uint64_t id, bool complete) {
+  TweenRecord* tween = Find(id);
+  if (!tween) return false;
+  const IterationScope scope(*this);
+  Finish(*tween, complete);
+  return true;
+}
+
+int TweenSystem::KillTarget(ObjectId target, bool complete) {
+  if (target.empty()) return 0;
+  const IterationScope scope(*this);
+  int count = 0;
+  // By index: completion callbacks may add tweens (those are not killed here).
+  for (std::size_t i = 0, n = tweens_.size(); i < n; ++i) {
+    TweenRecord& tween = *tweens_[i];
+    if (tween.killed || tween.target != target) continue;
+    Finish(tween, complete);
+    ++count;
+  }
+  return count;
+}
+
+std::size_t TweenSystem::activeCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; }));
+}
+
+void TweenSystem::AfterUpdate() {
+  const IterationScope scope(*this);
+  const std::uint64_t frame = Time::frameCount();
+  const double gameDelta = Time::deltaTime();
+  const double realDelta = Time::unscaledDeltaTime();
+  // Tweens made this frame (in Update, or by callbacks in this loop) wait for the next.
+  for (std::size_t i = 0, n = tweens_.size(); i < n; ++i) {
+    TweenRecord& tween = *tweens_[i];
+    if (tween.killed || tween.createdFrame == frame) continue;
+    if (!TargetAlive(tween)) {
+      tween.killed = true;
+      continue;
+    }
+    Step(tween, tween.clock == UpdateClock::Real ? realDelta : gameDelta);
+  }
+}
+
+void TweenSystem::Shutdown() {
+  tweens_.clear();
+  byId_.clear();
+}
+
+void TweenSystem::Step(TweenRecord& tween, double dt) {
+  tween.elapsed += dt;
+  if (tween.elapsed < tween.delay) return;
+  if (!tween.started) {
+    tween.started = true;
+    if (!Guard(tween, "start", [&] { tween.value->CaptureStart(); })) return;
+  }
+  const double position = tween.elapsed - tween.delay;
+  const bool ends = tween.EndsBy(position);
+  const bool stepped = Guard(tween, "step", [&] {
+    tween.value->Apply(tween.FractionAt(position));
+    if (tween.onUpdate) tween.onUpdate();
+  });
+  // The update callback may have killed or replaced this tween: then it does not complete.
+  if (!stepped || !ends || tween.killed) return;
+  tween.killed = true;
+  if (tween.onComplete) Guard(tween, "completion", tween.onComplete);
+}
+
+void TweenSystem::Finish(TweenRecord& tween, bool complete) {
+  tween.killed = true;
+  if (!complete || !TargetAlive(tween)) return;
+  if (!tween.started) {
+    tween.started = true;
+    if (!Guard(tween, "start", [&] { tween.value->CaptureStart(); })) return;
+  }
+  if (!Guard(tween, "completion", [&] { tween.value->Apply(tween.EndFraction()); })) return;
+  if (tween.onComplete) Guard(tween, "completion", tween.onComplete);
+}
+
+bool TweenSystem::TargetAlive(const TweenRecord& tween) const {
+  return tween.target.empty() || ObjectRegistry::Resolve(tween.target) != nullptr;
+}
+
+template <class F>
+bool TweenSystem::Guard(TweenRecord& tween, const char* what, F&& call) {
+  std::string error = "unknown exception";
+  try {
+    call();
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+  }
+  const Object* target = ObjectRegistry::Resolve(tween.target);
+  Log::Error("tween '{}' on '{}': {} failed: {}", tween.property,
+             target ? target->name() : std::string("-"), what, error);
+  tween.killed = true;
+  return false;
+}
+
+void TweenSystem::Compact() {
+  std::erase_if(tweens_, [this](const std::unique_ptr<TweenRecord>& tween) {
+    if (!tween->killed) return false;
+    byId_.erase(tween->id);
+    return true;
+  });
+}
+
+}  // namespace engine
