@@ -165,19 +165,20 @@ int PrefsDatabase::Connect(const fs::path& path, std::string& reason) {
   }
   check.reset();
 
-  // WAL with NORMAL sync: a commit is safe from a crash of the game the moment it returns, and
-  // a power cut can roll back the last commits but never corrupts the file.
-  if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK ||
-      (rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK ||
-      (rc = Exec(kCreateTable)) != SQLITE_OK ||
-      (rc = Prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK ||
-      (rc = Prepare("COMMIT", commit_)) != SQLITE_OK ||
-      (rc = Prepare("ROLLBACK", rollback_)) != SQLITE_OK ||
+  // The table is checked before the file is switched to WAL, so a file of another shape is
+  // moved aside untouched. WAL with NORMAL sync: a commit is safe from a crash of the game the
+  // moment it returns; a power cut may roll back the last commits but never corrupts the file.
+  if ((rc = Exec(kCreateTable)) != SQLITE_OK ||
       (rc = Prepare("SELECT key, type, value FROM prefs", select_)) != SQLITE_OK ||
       (rc = Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", put_)) !=
           SQLITE_OK ||
       (rc = Prepare("DELETE FROM prefs WHERE key = ?1", erase_)) != SQLITE_OK ||
-      (rc = Prepare("DELETE FROM prefs", eraseAll_)) != SQLITE_OK) {
+      (rc = Prepare("DELETE FROM prefs", eraseAll_)) != SQLITE_OK ||
+      (rc = Prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK ||
+      (rc = Prepare("COMMIT", commit_)) != SQLITE_OK ||
+      (rc = Prepare("ROLLBACK", rollback_)) != SQLITE_OK ||
+      (rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK ||
+      (rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
     return fail(rc);
   }
   return SQLITE_OK;
