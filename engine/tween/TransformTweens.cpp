@@ -14,6 +14,33 @@ float NearestAngle(float current, float end) {
   return end - std::remainder(end - current, 360.0f);
 }
 
+// One axis of the local position.
+Tweener LocalMoveAxis(Transform& transform, const char* property, int axis, float end,
+                      float duration) {
+  return Tween::ToMember(
+      transform, property, [axis](Transform& t) { return t.localPosition()[axis]; },
+      [axis](Transform& t, float v) {
+        glm::vec3 p = t.localPosition();
+        p[axis] = v;
+        t.SetLocalPosition(p);
+      },
+      end, duration);
+}
+
+// The z angle of a rotation read with `Get` and written with `Set` (Euler degrees), the
+// x and y angles kept.
+template <auto Get, auto Set>
+Tweener RotateZ(Transform& transform, const char* property, float zDegrees, float duration) {
+  return Tween::ToMember(
+      transform, property,
+      [zDegrees](Transform& t) { return NearestAngle((t.*Get)().z, zDegrees); },
+      [](Transform& t, float z) {
+        const glm::vec3 e = (t.*Get)();
+        (t.*Set)({e.x, e.y, z});
+      },
+      zDegrees, duration);
+}
+
 }  // namespace
 
 Tweener DOMove(Transform& transform, const glm::vec3& end, float duration) {
@@ -29,21 +56,11 @@ Tweener DOLocalMove(Transform& transform, const glm::vec3& end, float duration) 
 }
 
 Tweener DOLocalMoveX(Transform& transform, float x, float duration) {
-  return Tween::ToMember(
-      transform, "localPosition.x", [](Transform& t) { return t.localPosition().x; },
-      [](Transform& t, float v) {
-        t.SetLocalPosition({v, t.localPosition().y, t.localPosition().z});
-      },
-      x, duration);
+  return LocalMoveAxis(transform, "localPosition.x", 0, x, duration);
 }
 
 Tweener DOLocalMoveY(Transform& transform, float y, float duration) {
-  return Tween::ToMember(
-      transform, "localPosition.y", [](Transform& t) { return t.localPosition().y; },
-      [](Transform& t, float v) {
-        t.SetLocalPosition({t.localPosition().x, v, t.localPosition().z});
-      },
-      y, duration);
+  return LocalMoveAxis(transform, "localPosition.y", 1, y, duration);
 }
 
 Tweener DOScale(Transform& transform, const glm::vec3& end, float duration) {
@@ -57,25 +74,13 @@ Tweener DOScale(Transform& transform, float end, float duration) {
 }
 
 Tweener DOLocalRotate(Transform& transform, float zDegrees, float duration) {
-  return Tween::ToMember(
-      transform, "localRotation",
-      [zDegrees](Transform& t) { return NearestAngle(t.localEulerAngles().z, zDegrees); },
-      [](Transform& t, float z) {
-        const glm::vec3 e = t.localEulerAngles();
-        t.SetLocalEulerAngles({e.x, e.y, z});
-      },
-      zDegrees, duration);
+  return RotateZ<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(
+      transform, "localRotation", zDegrees, duration);
 }
 
 Tweener DORotate(Transform& transform, float zDegrees, float duration) {
-  return Tween::ToMember(
-      transform, "rotation",
-      [zDegrees](Transform& t) { return NearestAngle(t.eulerAngles().z, zDegrees); },
-      [](Transform& t, float z) {
-        const glm::vec3 e = t.eulerAngles();
-        t.SetEulerAngles({e.x, e.y, z});
-      },
-      zDegrees, duration);
+  return RotateZ<&Transform::eulerAngles, &Transform::SetEulerAngles>(transform, "rotation",
+                                                                      zDegrees, duration);
 }
 
 }  // namespace engine

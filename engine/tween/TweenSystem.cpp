@@ -64,7 +64,12 @@ Tweener TweenSystem::Add(std::unique_ptr<TweenRecord> record) {
 
 TweenRecord* TweenSystem::Find(std::uint64_t id) {
   const auto it = byId_.find(id);
-  return it == byId_.end() || it->second->killed ? nullptr : it->second;
+  if (it == byId_.end() || it->second->killed) return nullptr;
+  if (!TargetAlive(*it->second)) {
+    it->second->killed = true;  // dropped: its target is gone
+    return nullptr;
+  }
+  return it->second;
 }
 
 bool TweenSystem::Kill(std::uint64_t id, bool complete) {

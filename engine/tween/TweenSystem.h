@@ -29,7 +29,7 @@ class TweenSystem final : public EngineSystem {
   // target whose property is the same or lies under it ("localPosition" replaces
   // "localPosition.x"; not the reverse).
   Tweener Add(std::unique_ptr<TweenRecord> record);
-  // The live tween with that id, or null.
+  // The live tween with that id, or null (also once its target has been destroyed).
   TweenRecord* Find(std::uint64_t id);
   // Ends one tween (see Tweener::Kill); false when it was not live.
   bool Kill(std::uint64_t id, bool complete);

@@ -109,12 +109,13 @@ TEST_F(TweenTest, DestroyedTargetDropsItsTweensSilently) {
   EXPECT_LE(writes_, writesBefore + 1);  // at most the step of the frame it was flushed in
   EXPECT_TRUE(log_.lines().empty());
 
-  // A kill with completion after the flush runs nothing either.
+  // Inactive as soon as the target is flushed; a kill with completion then runs nothing.
   engine::GameObject* gone = engine::GameObject::Create("gone");
   const Tweener late = TweenValue(10.0f, 1.0f, "value", gone).OnComplete([&] { ++completions; });
   engine::Object::Destroy(gone);
   Step();
   const int writesAtFlush = writes_;
+  EXPECT_FALSE(late.IsActive());
   late.Kill(true);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(writes_, writesAtFlush);
