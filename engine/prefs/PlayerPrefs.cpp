@@ -42,19 +42,16 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
   const std::filesystem::path file = dataDir / kFileName;
-  Engine& engine = Engine::Current();
-  if (PrefsSystem* system = engine.GetSystem<PrefsSystem>()) {
+  if (PrefsSystem* system = PrefsSystem::OnCurrentEngine()) {
     system->Open(file);
     return system->store().persistent();
   }
-  return engine.AddSystem(std::make_unique<PrefsSystem>(file)).store().persistent();
+  return Engine::Current().AddSystem(std::make_unique<PrefsSystem>(file)).store().persistent();
 }
 
 PrefsStore& PlayerPrefs::store() {
-  if (!Engine::exists()) return DetachedStore();
-  Engine& engine = Engine::Current();
-  PrefsSystem* system = engine.GetSystem<PrefsSystem>();
-  return (system ? *system : OpenLazily(engine)).store();
+  if (PrefsSystem* system = PrefsSystem::OnCurrentEngine()) return system->store();
+  return Engine::exists() ? OpenLazily(Engine::Current()).store() : DetachedStore();
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {

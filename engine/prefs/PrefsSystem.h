@@ -17,6 +17,12 @@ class PrefsSystem final : public EngineSystem {
   // A store on `file` (see PrefsStore).
   explicit PrefsSystem(const std::filesystem::path& file);
 
+  ~PrefsSystem() override;
+
+  // The system on the current Engine, or null. The last one found is remembered (and forgotten
+  // when it is destroyed), so the facade's calls cost no system lookup.
+  static PrefsSystem* OnCurrentEngine();
+
   PrefsStore& store() { return *store_; }
 
   // Commits the current store, then opens `file` in its place.
