@@ -19,6 +19,10 @@ bool Covers(std::string_view outer, std::string_view inner) {
   return inner.starts_with(outer) && (inner.size() == outer.size() || inner[outer.size()] == '.');
 }
 
+std::uint64_t TargetKey(ObjectId target) {
+  return (static_cast<std::uint64_t>(target.index) << 32) | target.generation;
+}
+
 }  // namespace
 
 class TweenSystem::IterationScope {
@@ -48,14 +52,13 @@ Tweener TweenSystem::Add(std::unique_ptr<TweenRecord> record) {
   // Ids are unique in the process, so a handle kept past its engine never names a new tween.
   static std::uint64_t lastId = 0;
   record->id = ++lastId;
-  if (!record->target.empty()) {
-    for (auto& other : tweens_) {
-      if (!other->killed && other->target == record->target &&
-          Covers(record->property, other->property))
-        other->killed = true;
-    }
-  }
   record->createdFrame = Time::frameCount();
+  if (!record->target.empty()) {
+    std::vector<TweenRecord*>& ofTarget = byTarget_[TargetKey(record->target)];
+    for (TweenRecord* other : ofTarget)
+      if (Covers(record->property, other->property)) other->killed = true;
+    ofTarget.push_back(record.get());
+  }
   const Tweener handle(record->id);
   byId_[record->id] = record.get();
   tweens_.push_back(std::move(record));
@@ -81,14 +84,15 @@ bool TweenSystem::Kill(std::uint64_t id, bool complete) {
 }
 
 int TweenSystem::KillTarget(ObjectId target, bool complete) {
-  if (target.empty()) return 0;
+  const auto it = byTarget_.find(TargetKey(target));
+  if (target.empty() || it == byTarget_.end()) return 0;
   const IterationScope scope(*this);
+  // A copy: completion callbacks may add tweens to this target (those are not killed here).
+  const std::vector<TweenRecord*> ofTarget = it->second;
   int count = 0;
-  // By index: completion callbacks may add tweens (those are not killed here).
-  for (std::size_t i = 0, n = tweens_.size(); i < n; ++i) {
-    TweenRecord& tween = *tweens_[i];
-    if (tween.killed || tween.target != target) continue;
-    Finish(tween, complete);
+  for (TweenRecord* tween : ofTarget) {
+    if (tween->killed) continue;
+    Finish(*tween, complete);
     ++count;
   }
   return count;
@@ -119,6 +123,7 @@ void TweenSystem::AfterUpdate() {
 void TweenSystem::Shutdown() {
   tweens_.clear();
   byId_.clear();
+  byTarget_.clear();
 }
 
 void TweenSystem::Step(TweenRecord& tween, double dt) {
@@ -176,6 +181,10 @@ void TweenSystem::Compact() {
   std::erase_if(tweens_, [this](const std::unique_ptr<TweenRecord>& tween) {
     if (!tween->killed) return false;
     byId_.erase(tween->id);
+    if (const auto it = byTarget_.find(TargetKey(tween->target)); it != byTarget_.end()) {
+      std::erase(it->second, tween.get());
+      if (it->second.empty()) byTarget_.erase(it);
+    }
     return true;
   });
 }

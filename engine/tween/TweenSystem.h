@@ -53,6 +53,8 @@ class TweenSystem final : public EngineSystem {
 
   std::vector<std::unique_ptr<TweenRecord>> tweens_;
   std::unordered_map<std::uint64_t, TweenRecord*> byId_;
+  // Each target's tweens in the order they were made (killed ones until compaction).
+  std::unordered_map<std::uint64_t, std::vector<TweenRecord*>> byTarget_;
   int iterating_ = 0;
 };
 
