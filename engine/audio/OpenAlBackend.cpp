@@ -1,0 +1,186 @@
+#include "engine/audio/OpenAlBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+struct OpenAlBackend::Device {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+
+  Device() = default;
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+  ~Device() {
+    if (context) {
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(context);
+    }
+    if (device) alcCloseDevice(device);
+  }
+};
+
+std::unique_ptr<AudioBackend> OpenAlBackend::Open(const char* deviceName) {
+  auto device = std::make_unique<Device>();
+  device->device = alcOpenDevice(deviceName);
+  if (device->device) device->context = alcCreateContext(device->device, nullptr);
+  if (!device->context || !alcMakeContextCurrent(device->context)) {
+    Log::Warning("Audio: no sound device{}{}; running silent", deviceName ? " " : "",
+                 deviceName ? deviceName : "");
+    return std::make_unique<NullAudioBackend>();
+  }
+  Log::Info("Audio: playing on '{}'", alcGetString(device->device, ALC_DEVICE_SPECIFIER));
+  return std::unique_ptr<AudioBackend>(new OpenAlBackend(std::move(device)));
+}
+
+OpenAlBackend::OpenAlBackend(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+
+OpenAlBackend::~OpenAlBackend() {
+  voices_.ForEachLive([this](VoiceId, Voice& v) { Recycle(v); });
+  for (Voice& v : draining_) Recycle(v);
+  if (!spare_.empty()) alDeleteSources(static_cast<ALsizei>(spare_.size()), spare_.data());
+  for (auto& [uid, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
+  alGetError();  // nothing to report at shutdown
+}
+
+bool OpenAlBackend::Failed(const char* what) {
+  const ALenum error = alGetError();
+  if (error == AL_NO_ERROR) return false;
+  Log::Warning("Audio: {} failed (OpenAL error 0x{:x})", what, static_cast<unsigned>(error));
+  return true;
+}
+
+unsigned OpenAlBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+  if (auto it = buffers_.find(clip->uid()); it != buffers_.end()) return it->second.id;
+  ALuint id = 0;
+  alGenBuffers(1, &id);
+  if (Failed("creating a sound buffer")) return 0;
+  const auto data = clip->data();
+  alBufferData(id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+               static_cast<ALsizei>(data.size_bytes()), clip->frequency());
+  if (Failed("uploading a sound")) {
+    alDeleteBuffers(1, &id);
+    return 0;
+  }
+  buffers_[clip->uid()] = Buffer{id, clip};
+  return id;
+}
+
+unsigned OpenAlBackend::TakeSource() {
+  if (!spare_.empty()) {
+    const unsigned source = spare_.back();
+    spare_.pop_back();
+    return source;
+  }
+  if (sourceCount_ >= kMaxSources) return 0;
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (Failed("creating a sound source")) return 0;
+  ++sourceCount_;
+  // Non-positional: the game's sounds are heard as they are, wherever they play.
+  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+  alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+  return source;
+}
+
+void OpenAlBackend::Recycle(Voice& voice) {
+  if (voice.source == 0) return;
+  alSourceStop(voice.source);
+  alSourcei(voice.source, AL_BUFFER, 0);
+  spare_.push_back(voice.source);
+  voice = Voice{};
+}
+
+VoiceId OpenAlBackend::Start(const std::shared_ptr<const AudioClip>& clip,
+                             const VoiceParams& params, double offsetSeconds) {
+  if (!clip) return 0;
+  const unsigned buffer = BufferFor(clip);
+  if (buffer == 0) return 0;
+  const VoiceId id = voices_.Acquire(kMaxSources);
+  const unsigned source = id ? TakeSource() : 0;
+  if (source == 0) {
+    voices_.Free(id);
+    if (!warnedFull_) Log::Warning("Audio: all {} voices busy; a sound is not heard", kMaxSources);
+    warnedFull_ = true;
+    return 0;
+  }
+  Voice& voice = *voices_.Find(id);
+  voice.source = source;
+  voice.clip = clip;
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+  SetParams(id, params);
+  alSourcef(source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
+  alSourcePlay(source);
+  if (Failed("starting a sound")) {
+    Stop(id);
+    return 0;
+  }
+  return id;
+}
+
+void OpenAlBackend::SetParams(VoiceId id, const VoiceParams& params) {
+  if (Voice* v = voices_.Find(id)) {
+    alSourcef(v->source, AL_GAIN, std::max(params.gain, 0.0f));
+    alSourcef(v->source, AL_PITCH, std::max(params.pitch, 0.0f));
+    alSourcei(v->source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+  }
+}
+
+void OpenAlBackend::SetPaused(VoiceId id, bool paused) {
+  if (Voice* v = voices_.Find(id)) {
+    if (paused) {
+      alSourcePause(v->source);
+    } else {
+      alSourcePlay(v->source);
+    }
+  }
+}
+
+void OpenAlBackend::Seek(VoiceId id, double offsetSeconds) {
+  if (Voice* v = voices_.Find(id))
+    alSourcef(v->source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
+}
+
+void OpenAlBackend::Stop(VoiceId id) {
+  if (Voice* v = voices_.Find(id)) Recycle(*v);
+  voices_.Free(id);
+}
+
+void OpenAlBackend::Release(VoiceId id) {
+  if (Voice* v = voices_.Find(id)) {
+    alSourcei(v->source, AL_LOOPING, AL_FALSE);
+    draining_.push_back(std::move(*v));
+  }
+  voices_.Free(id);
+}
+
+void OpenAlBackend::SetMasterGain(float gain) {
+  alListenerf(AL_GAIN, std::max(gain, 0.0f));
+}
+
+void OpenAlBackend::Update() {
+  std::erase_if(draining_, [this](Voice& v) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) return false;
+    Recycle(v);
+    return true;
+  });
+  std::erase_if(buffers_, [](auto& entry) {
+    if (!entry.second.clip.expired()) return false;
+    alDeleteBuffers(1, &entry.second.id);
+    return true;
+  });
+  warnedFull_ = warnedFull_ && voices_.live() + draining_.size() >= kMaxSources;
+  Failed("updating voices");
+}
+
+}  // namespace engine
