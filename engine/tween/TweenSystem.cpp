@@ -98,11 +98,6 @@ int TweenSystem::KillTarget(ObjectId target, bool complete) {
   return count;
 }
 
-std::size_t TweenSystem::activeCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; }));
-}
-
 void TweenSystem::AfterUpdate() {
   const IterationScope scope(*this);
   const std::uint64_t frame = Time::frameCount();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -35,7 +34,6 @@ class TweenSystem final : public EngineSystem {
   bool Kill(std::uint64_t id, bool complete);
   // Ends every live tween of `target`, in the order they were made; returns how many.
   int KillTarget(ObjectId target, bool complete);
-  std::size_t activeCount() const;
 
   void AfterUpdate() override;
   void Shutdown() override;
