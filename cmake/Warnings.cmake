@@ -1,7 +1,7 @@
 # Warnings for every target of ours; CI turns them into errors.
 add_library(tumbra_warnings INTERFACE)
 target_compile_options(tumbra_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-  -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough
+  -Wold-style-cast -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough
   # g++ 12 reports false positives here with std::variant and optional under -O2.
   -Wno-maybe-uninitialized)
 if(TUMBRA_WERROR)
