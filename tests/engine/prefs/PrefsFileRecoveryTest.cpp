@@ -94,7 +94,7 @@ TEST_F(PrefsFileRecoveryTest, FileHeldByAnotherProcessIsLeftInPlace) {
                              "INSERT INTO prefs VALUES ('kept', 0, 3)"),
             "");
   {
-    const auto holder = prefs_test::Lock(file());
+    const prefs_test::Connection holder = prefs_test::Lock(file());
     PrefsStore store(file());
     EXPECT_FALSE(store.persistent());
     store.SetInt("in memory", 1);

@@ -221,6 +221,21 @@ TEST_F(PrefsStoreTest, OnlyChangesMakeTheStoreDirty) {
   EXPECT_TRUE(store_->dirty());
 }
 
+TEST_F(PrefsStoreTest, FailedCommitKeepsTheChangesForTheNextOne) {
+  store_->SetInt("kept", 1);
+  {
+    const prefs_test::Connection writer = prefs_test::Lock(file());
+    EXPECT_FALSE(store_->Commit());
+    EXPECT_TRUE(store_->dirty());
+    EXPECT_TRUE(log_.Contains("saving failed"));
+  }
+  store_->SetInt("later", 2);
+  EXPECT_TRUE(store_->Commit());
+  Reopen();
+  EXPECT_EQ(store_->GetInt("kept"), 1);
+  EXPECT_EQ(store_->GetInt("later"), 2);
+}
+
 TEST_F(PrefsStoreTest, StoredRowsOfUnknownFormReadAsDefaults) {
   store_.reset();
   ASSERT_EQ(prefs_test::Exec(file(),
