@@ -1,0 +1,197 @@
+#include "engine/render/SdlRenderDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// The format of every SDL texture and surface we make: native for both SDL backends.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SurfacePtr surface, SdlRendererPtr renderer, bool window)
+    : surface_(std::move(surface)), renderer_(std::move(renderer)), window_(window) {
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  textures_.clear();
+  targets_.clear();
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateSoftware(glm::ivec2 size) {
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(size.x, 1), std::max(size.y, 1), 32, kFormat));
+  if (!surface) {
+    Log::Error("render: cannot make a {}x{} surface: {}", size.x, size.y, SDL_GetError());
+    return nullptr;
+  }
+  SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  if (!renderer) {
+    Log::Error("render: cannot make a software renderer: {}", SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderDevice>(
+      new SdlRenderDevice(std::move(surface), std::move(renderer), false));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window& window,
+                                                                  std::string& error) {
+  SdlRendererPtr renderer(
+      SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(nullptr, std::move(renderer), true));
+}
+
+bool SdlRenderDevice::ResizeSurface(glm::ivec2 size) {
+  if (window_) return false;
+  size = glm::max(size, glm::ivec2(1));
+  if (surface_ && surface_->w == size.x && surface_->h == size.y) return true;
+  auto fresh = CreateSoftware(size);
+  if (!fresh) return false;
+  textures_.clear();
+  targets_.clear();
+  renderer_ = std::move(fresh->renderer_);
+  surface_ = std::move(fresh->surface_);
+  return true;
+}
+
+glm::ivec2 SdlRenderDevice::outputSize() const {
+  if (surface_) return {surface_->w, surface_->h};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  return {w, h};
+}
+
+std::string SdlRenderDevice::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) return "unknown";
+  return info.name;
+}
+
+bool SdlRenderDevice::SetTarget(const RenderTexture* target) {
+  SDL_Texture* texture = target ? TargetOf(*target) : nullptr;
+  if (target && !texture) return false;
+  if (SDL_SetRenderTarget(renderer_.get(), texture) != 0) {
+    Log::Error("render: cannot draw into a render texture: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void SdlRenderDevice::Fill(const SDL_Rect& area, Color32 c) {
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_.get(), &area);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), blending_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderDevice::SetClip(const SDL_Rect* clip) {
+  SDL_RenderSetClipRect(renderer_.get(), clip);
+}
+
+void SdlRenderDevice::SetBlending(bool enabled) {
+  blending_ = enabled;
+  SDL_SetRenderDrawBlendMode(renderer_.get(), enabled ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
+                                    std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
+  if (texture && !sdlTexture) return;
+  if (sdlTexture)
+    SDL_SetTextureBlendMode(sdlTexture, blending_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const Vertex2D& first = vertices.front();
+  constexpr int stride = sizeof(Vertex2D);
+  SDL_RenderGeometryRaw(renderer_.get(), sdlTexture, &first.position.x, stride,
+                        reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x,
+                        stride, static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
+}
+
+std::vector<Color32> SdlRenderDevice::ReadPixels(const SDL_Rect& area) {
+  if (area.w <= 0 || area.h <= 0) return {};
+  std::vector<Color32> out(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+  if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, out.data(),
+                           area.w * 4) != 0) {
+    Log::Error("render: cannot read pixels: {}", SDL_GetError());
+    return {};
+  }
+  return out;
+}
+
+void SdlRenderDevice::Present() {
+  if (window_) SDL_RenderPresent(renderer_.get());
+}
+
+void SdlRenderDevice::Collect() {
+  std::erase_if(textures_, [](const auto& kv) { return kv.second.owner.expired(); });
+  std::erase_if(targets_, [](const auto& kv) { return kv.second.owner.expired(); });
+}
+
+SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
+  TextureEntry& entry = textures_[texture.uid()];
+  int w = 0, h = 0;
+  if (entry.texture) SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
+  if (entry.texture && (w != texture.width() || h != texture.height())) entry.texture.reset();
+  if (!entry.texture) {
+    entry.texture.reset(SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_STATIC,
+                                          texture.width(), texture.height()));
+    if (!entry.texture) {
+      Log::Error("render: cannot make a {}x{} texture: {}", texture.width(), texture.height(),
+                 SDL_GetError());
+      textures_.erase(texture.uid());
+      return nullptr;
+    }
+    entry.owner = texture.weak_from_this();
+    entry.version = 0;
+  }
+  if (entry.version != texture.version()) {
+    scratch_.resize(texture.rawPixels().size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32,
+                      texture.rawPixels().data(), texture.width() * 4, kFormat, scratch_.data(),
+                      texture.width() * 4);
+    SDL_UpdateTexture(entry.texture.get(), nullptr, scratch_.data(), texture.width() * 4);
+    entry.version = texture.version();
+  }
+  SDL_SetTextureScaleMode(entry.texture.get(), texture.filterMode == FilterMode::Point
+                                                   ? SDL_ScaleModeNearest
+                                                   : SDL_ScaleModeLinear);
+  return entry.texture.get();
+}
+
+SDL_Texture* SdlRenderDevice::TargetOf(const RenderTexture& target) {
+  TargetEntry& entry = targets_[target.uid()];
+  if (!entry.texture) {
+    entry.texture.reset(SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_TARGET,
+                                          target.width(), target.height()));
+    if (!entry.texture) {
+      Log::Error("render: cannot make a {}x{} render texture: {}", target.width(), target.height(),
+                 SDL_GetError());
+      targets_.erase(target.uid());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.owner = target.weak_from_this();
+    // A new target starts transparent.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+    SDL_SetRenderTarget(renderer_.get(), entry.texture.get());
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderDrawBlendMode(renderer_.get(),
+                               blending_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_.get(), previous);
+  }
+  return entry.texture.get();
+}
+
+}  // namespace engine

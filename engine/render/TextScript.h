@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+// The writing systems the game's nine languages use; each has its own font set-up.
+enum class TextScript : std::uint8_t {
+  Latin,   // English, Spanish, German, Portuguese, French (also Cyrillic, Greek, digits)
+  Arabic,  // shaped right to left
+  Cjk      // Chinese, Japanese, Korean
+};
+
+// The script of a text: CJK when it has any Han, kana or Hangul character, else Arabic when it
+// has any Arabic character, else Latin. Bad UTF-8 bytes are skipped.
+TextScript ScriptOfText(std::string_view utf8);
+// The script a language (by its name, as Application::systemLanguage gives it) is written in.
+TextScript ScriptOfLanguage(std::string_view language);
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlSurfaces.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t NextUid() {
+  static std::atomic<std::uint64_t> next{0};
+  return ++next;
+}
+
+std::vector<std::uint8_t> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Flips between rows-from-the-bottom (the API) and rows-from-the-top (memory).
+std::vector<Color32> FlipRows(std::span<const Color32> pixels, int width, int height) {
+  std::vector<Color32> out(pixels.size());
+  const auto w = static_cast<std::size_t>(width);
+  for (int y = 0; y < height; ++y)
+    std::copy_n(
+        pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w), w,
+        out.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * w));
+  return out;
+}
+
+std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const char* what) {
+  if (bytes.empty()) {
+    Log::Error("texture: no {} data", what);
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SurfacePtr surface(IMG_Load_RW(rw, 1));
+  if (!surface) {
+    Log::Error("texture: cannot decode {} data: {}", what, IMG_GetError());
+    return nullptr;
+  }
+  return TextureFromSurface(*surface);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<Color32> topDownPixels)
+    : width_(width), height_(height), pixels_(std::move(topDownPixels)), uid_(NextUid()) {}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  return std::make_shared<Texture>(
+      width, height,
+      std::vector<Color32>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)));
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
+                                             std::span<const Color32> pixels) {
+  if (width < 1 || height < 1 ||
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    Log::Error("texture: {} pixels do not make a {}x{} image", pixels.size(), width, height);
+    return nullptr;
+  }
+  return std::make_shared<Texture>(width, height, FlipRows(pixels, width, height));
+}
+
+std::shared_ptr<Texture> Texture::LoadImage(std::span<const std::uint8_t> bytes) {
+  return Decode(bytes, "image");
+}
+
+std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path) {
+  const auto bytes = ReadFile(path);
+  if (bytes.empty()) {
+    Log::Error("texture: cannot read '{}'", path);
+    return nullptr;
+  }
+  return LoadImage(bytes);
+}
+
+std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, int width,
+                                          int height) {
+  if (bytes.empty()) {
+    Log::Error("texture: no SVG data");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, std::max(width, 0), std::max(height, 0)));
+  SDL_RWclose(rw);
+  if (!surface || surface->w < 1 || surface->h < 1) {
+    Log::Error("texture: cannot render SVG: {}", surface ? "empty picture" : IMG_GetError());
+    return nullptr;
+  }
+  return TextureFromSurface(*surface);
+}
+
+std::shared_ptr<Texture> Texture::LoadSvgFile(const std::string& path, int width, int height) {
+  const auto bytes = ReadFile(path);
+  if (bytes.empty()) {
+    Log::Error("texture: cannot read '{}'", path);
+    return nullptr;
+  }
+  return LoadSvg(bytes, width, height);
+}
+
+Color32 Texture::GetPixel32(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  return pixels_[static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) +
+                 static_cast<std::size_t>(x)];
+}
+
+std::vector<Color32> Texture::GetPixels32() const {
+  return FlipRows(pixels_, width_, height_);
+}
+
+void Texture::SetPixel32(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) +
+          static_cast<std::size_t>(x)] = c;
+}
+
+bool Texture::SetPixels32(std::span<const Color32> pixels) {
+  if (pixels.size() != pixels_.size()) {
+    Log::Error("texture: {} pixels given for a {}x{} texture", pixels.size(), width_, height_);
+    return false;
+  }
+  pixels_ = FlipRows(pixels, width_, height_);
+  return true;
+}
+
+bool Texture::LoadImageInto(std::span<const std::uint8_t> bytes) {
+  auto decoded = Decode(bytes, "image");
+  if (!decoded) return false;
+  width_ = decoded->width_;
+  height_ = decoded->height_;
+  pixels_ = std::move(decoded->pixels_);
+  Apply();
+  return true;
+}
+
+std::shared_ptr<Texture> Texture::Clone() const {
+  auto copy = std::make_shared<Texture>(width_, height_, pixels_);
+  copy->filterMode = filterMode;
+  return copy;
+}
+
+std::vector<std::uint8_t> Texture::EncodeToPNG() const {
+  std::vector<std::uint8_t> out;
+  SurfacePtr view = SurfaceView(*this);
+  RWopsPtr writer = MemoryWriter(out);
+  if (!view || !writer || IMG_SavePNG_RW(view.get(), writer.get(), 0) != 0) {
+    Log::Error("texture: PNG encoding failed: {}", IMG_GetError());
+    return {};
+  }
+  return out;
+}
+
+bool Texture::SavePNG(const std::string& path) const {
+  const auto bytes = EncodeToPNG();
+  if (bytes.empty()) return false;
+  const std::filesystem::path target(path);
+  std::filesystem::path temp = target;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      Log::Error("texture: cannot write '{}'", temp.string());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    Log::Error("texture: cannot replace '{}': {}", path, ec.message());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
