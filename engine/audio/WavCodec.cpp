@@ -35,7 +35,7 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 
 void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
-  out.insert(out.end(), tag.begin(), tag.end());
+  for (const char c : tag) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 struct Format {
