@@ -1,0 +1,188 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawContext.h"
+
+namespace engine {
+namespace {
+
+glm::vec2 g_gravity{0.0f, -9.81f};
+constexpr float kMinCycle = 0.01f;  // shortest emission cycle, seconds
+
+// A white disc fading out towards its rim.
+const std::shared_ptr<Sprite>& DefaultSprite() {
+  static const std::shared_ptr<Sprite> sprite = [] {
+    constexpr int kSide = 32;
+    auto texture = Texture::Create(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2 - 1;
+        const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2 - 1;
+        const float alpha = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+        texture->SetPixel(x, y, Color{1, 1, 1, std::min(1.0f, alpha * 2.0f)});
+      }
+    texture->Apply();
+    return Sprite::Create(texture, {0.5f, 0.5f}, static_cast<float>(kSide));
+  }();
+  return sprite;
+}
+
+glm::vec2 Rotate(glm::vec2 v, float degrees) {
+  const float r = glm::radians(degrees);
+  return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
+}
+
+}  // namespace
+
+float FloatRange::Pick() const {
+  return min == max ? min : Random::Range(min, max);
+}
+
+Color ColorRange::Pick() const {
+  return min == max ? min : Color::Lerp(min, max, Random::value());
+}
+
+glm::vec2 ParticleSystem::gravity() {
+  return g_gravity;
+}
+void ParticleSystem::SetGravity(glm::vec2 g) {
+  g_gravity = g;
+}
+
+void ParticleSystem::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+  if (playing_) return;
+  playing_ = true;
+  emitting_ = true;
+  cycleTime_ = 0.0f;
+  rateCarry_ = 0.0;
+  EmitBursts(-1.0f, 0.0f);  // bursts at time 0 go out at once
+}
+
+void ParticleSystem::Stop(bool clear) {
+  playing_ = false;
+  emitting_ = false;
+  if (clear) Clear();
+}
+
+void ParticleSystem::Update() {
+  Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void ParticleSystem::Emit(int count) {
+  const int room = std::max(maxParticles, 0) - particleCount();
+  count = std::min(count, room);
+  if (count <= 0) return;
+  const Transform& t = transform();
+  for (int i = 0; i < count; ++i) {
+    glm::vec2 origin, direction;
+    if (shape == ParticleShape::Circle) {
+      origin = Random::insideUnitCircle() * shapeRadius;
+      const float length = glm::length(origin);
+      direction = length > 1e-6f ? origin / length : Rotate({0, 1}, Random::Range(0.0f, 360.0f));
+    } else {
+      origin = {Random::Range(-shapeRadius, shapeRadius), 0.0f};
+      direction = Rotate({0, 1}, Random::Range(-shapeAngle, shapeAngle));
+    }
+    Particle p;
+    p.lifetime = std::max(startLifetime.Pick(), 1e-4f);
+    p.age = 0.0f;
+    p.size = startSize.Pick();
+    p.rotation = startRotation.Pick();
+    p.color = startColor.Pick();
+    const glm::vec3 velocity = glm::vec3(direction, 0.0f) * startSpeed.Pick();
+    if (simulationSpace == ParticleSpace::World) {
+      p.position = t.TransformPoint(glm::vec3(origin, 0.0f));
+      p.velocity = t.TransformDirection(velocity);
+    } else {
+      p.position = glm::vec3(origin, 0.0f);
+      p.velocity = velocity;
+    }
+    particles_.push_back(p);
+  }
+}
+
+void ParticleSystem::EmitBursts(float from, float to) {
+  for (const ParticleBurst& b : bursts)
+    for (int cycle = 0; cycle < std::max(b.cycles, 1); ++cycle) {
+      const float at = b.time + static_cast<float>(cycle) * b.interval;
+      if (at > from && at <= to && at <= std::max(duration, kMinCycle)) Emit(b.count);
+    }
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  if (!(seconds > 0.0f)) return;
+  // Age and move the live particles.
+  glm::vec3 fall(gravity() * gravityModifier, 0.0f);
+  if (simulationSpace == ParticleSpace::Local) fall = transform().InverseTransformDirection(fall);
+  for (Particle& p : particles_) {
+    p.age += seconds;
+    p.velocity += fall * seconds;
+    p.position += p.velocity * seconds;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+
+  if (!isEmitting()) {
+    if (!loop && particles_.empty()) playing_ = false;
+    return;
+  }
+  // Emit over the step, cycle by cycle.
+  const float cycle = std::max(duration, kMinCycle);
+  float left = seconds;
+  while (left > 0.0f && emitting_) {
+    const float step = std::min(left, cycle - cycleTime_);
+    rateCarry_ += static_cast<double>(std::max(rateOverTime, 0.0f)) * step;
+    const int count = static_cast<int>(std::floor(rateCarry_ + 1e-6));
+    rateCarry_ -= count;
+    Emit(count);
+    EmitBursts(cycleTime_, cycleTime_ + step);
+    cycleTime_ += step;
+    left -= step;
+    if (cycleTime_ >= cycle) {
+      if (loop) {
+        cycleTime_ = 0.0f;
+        EmitBursts(-1.0f, 0.0f);
+      } else {
+        emitting_ = false;
+      }
+    }
+  }
+}
+
+void ParticleSystem::Draw(DrawContext& context, const CameraView& view) {
+  if (particles_.empty() || !context.drawsPixels()) return;
+  const Sprite& s = sprite ? *sprite : *DefaultSprite();
+  const glm::mat4 m =
+      simulationSpace == ParticleSpace::World ? glm::mat4(1.0f) : DrawMatrix(view.interpolation);
+  const Rect uv = s.uvRect();
+  const glm::vec2 aspect = s.size() / std::max(s.size().x, s.size().y);
+  for (const Particle& p : particles_) {
+    const glm::vec3 world = glm::vec3(m * glm::vec4(p.position, 1.0f));
+    const glm::vec2 center = view.ToPixel(world);
+    const glm::vec2 half = aspect * (p.size * 0.5f * view.pixelsPerUnit);
+    Color c = p.color;
+    if (colorOverLifetimeEnabled) c = c * colorOverLifetime.Evaluate(p.age / p.lifetime);
+    if (c.a <= 0.0f) continue;
+    const glm::vec2 lo = center - glm::vec2(half.x + half.y),
+                    hi = center + glm::vec2(half.x + half.y);
+    if (!view.Sees(lo, hi)) continue;
+    std::array<glm::vec2, 4> corners{glm::vec2{-half.x, -half.y}, glm::vec2{half.x, -half.y},
+                                     glm::vec2{half.x, half.y}, glm::vec2{-half.x, half.y}};
+    if (p.rotation != 0.0f)
+      for (auto& corner : corners) corner = Rotate(corner, p.rotation);
+    for (auto& corner : corners) corner += center;
+    context.DrawQuad(s.texture().get(), corners, uv, c);
+  }
+}
+
+}  // namespace engine

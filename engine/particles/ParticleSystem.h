@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Gradient.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// A value picked uniformly between min and max (engine::Random, so seeded runs repeat).
+struct FloatRange {
+  float min = 0.0f;
+  float max = 0.0f;
+  FloatRange() = default;
+  FloatRange(float value) : min(value), max(value) {}  // NOLINT: a constant converts
+  FloatRange(float lo, float hi) : min(lo), max(hi) {}
+  float Pick() const;
+};
+
+// A colour picked between two colours (one random blend of all channels).
+struct ColorRange {
+  Color min = Color::white();
+  Color max = Color::white();
+  ColorRange() = default;
+  ColorRange(Color value) : min(value), max(value) {}  // NOLINT: a constant converts
+  ColorRange(Color lo, Color hi) : min(lo), max(hi) {}
+  Color Pick() const;
+};
+
+// `count` particles at `time` seconds into each cycle of the system, repeated `cycles`
+// times `interval` seconds apart.
+struct ParticleBurst {
+  float time = 0.0f;
+  int count = 0;
+  int cycles = 1;
+  float interval = 0.01f;
+};
+
+enum class ParticleSpace : std::uint8_t {
+  Local,  // particles move with the system's object
+  World   // particles stay where they were emitted
+};
+
+enum class ParticleShape : std::uint8_t {
+  Cone,   // from a segment of width 2 x radius across the local x axis, within `angle`
+          // degrees of local up
+  Circle  // from inside a circle of `radius`, outward in every direction
+};
+
+// Emits, moves and draws small sprites. Time is game time (held by a pause, stretched by
+// slow motion) unless useUnscaledTime. Units: seconds, world units, degrees.
+class ParticleSystem final : public Renderer {
+ public:
+  // Main.
+  float duration = 5.0f;  // seconds of one emission cycle
+  bool loop = true;
+  bool playOnAwake = true;  // plays whenever it is enabled
+  FloatRange startLifetime{5.0f};
+  FloatRange startSpeed{5.0f};
+  FloatRange startSize{1.0f};
+  FloatRange startRotation{0.0f};
+  ColorRange startColor;
+  float gravityModifier = 0.0f;  // times gravity()
+  ParticleSpace simulationSpace = ParticleSpace::Local;
+  int maxParticles = 1000;
+  bool useUnscaledTime = false;
+  // Emission.
+  float rateOverTime = 10.0f;  // particles per second while emitting
+  std::vector<ParticleBurst> bursts;
+  // Shape.
+  ParticleShape shape = ParticleShape::Cone;
+  float shapeAngle = 25.0f;
+  float shapeRadius = 1.0f;
+  // Colour (alpha included) over each particle's life, multiplied with its start colour.
+  bool colorOverLifetimeEnabled = false;
+  Gradient colorOverLifetime;
+  // Drawing: null draws a soft white disc.
+  std::shared_ptr<Sprite> sprite;
+
+  // Starts (or resumes) emitting from the start of a cycle unless already playing.
+  void Play();
+  // Stops emitting; live particles finish their lives unless `clear`.
+  void Stop(bool clear = false);
+  // Removes every live particle.
+  void Clear() { particles_.clear(); }
+  // Emits `count` particles now (playing or not).
+  void Emit(int count);
+  // Advances by `seconds` (what Update does each frame).
+  void Simulate(float seconds);
+
+  bool isPlaying() const { return playing_; }
+  bool isEmitting() const { return playing_ && emitting_; }
+  // Playing, or particles still alive.
+  bool IsAlive() const { return playing_ || !particles_.empty(); }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  float time() const { return cycleTime_; }
+
+  // World gravity particles fall by (units per second squared); set by the game to match its
+  // physics. Default (0, -9.81).
+  static glm::vec2 gravity();
+  static void SetGravity(glm::vec2 g);
+
+  void OnEnable() override;
+  void Update() override;
+  void Draw(DrawContext& context, const CameraView& view) override;
+
+ private:
+  struct Particle {
+    glm::vec3 position;  // in the simulation space
+    glm::vec3 velocity;
+    float age;
+    float lifetime;
+    float size;
+    float rotation;
+    Color color;
+  };
+  void EmitBursts(float from, float to);
+
+  std::vector<Particle> particles_;
+  bool playing_ = false;
+  bool emitting_ = false;
+  float cycleTime_ = 0.0f;
+  double rateCarry_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::ParticleBurst;
+using engine::ParticleSystem;
+
+class ParticleSystemTest : public testing_support::EngineTest {
+ protected:
+  ParticleSystem& Make(const std::function<void(ParticleSystem&)>& setUp) {
+    engine::BuildScope scope;  // settings first, then the wake plays it
+    auto* object = engine::GameObject::Create("Particles");
+    auto& ps = object->AddComponent<ParticleSystem>();
+    setUp(ps);
+    return ps;
+  }
+  // Runs frames of 0.1 s until `seconds` have passed since the start.
+  void RunTo(float seconds) {
+    while (elapsed_ + 0.05f < seconds) {
+      Frames(1, 0.1f);
+      elapsed_ += 0.1f;
+    }
+  }
+  float elapsed_ = 0.0f;
+};
+
+TEST_F(ParticleSystemTest, CountsOverTimeFollowTheEmissionSettings) {
+  struct Check {
+    float time;
+    int count;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(ParticleSystem&)> setUp;
+    std::vector<Check> checks;
+  };
+  const Case cases[] = {
+      {"rate fills to rate x lifetime",
+       [](ParticleSystem& p) {
+         p.rateOverTime = 10;
+         p.startLifetime = 2;
+       },
+       {{0.5f, 5}, {1.0f, 10}, {3.0f, 20}, {5.0f, 20}}},
+      {"a burst at the start lives its lifetime",
+       [](ParticleSystem& p) {
+         p.rateOverTime = 0;
+         p.startLifetime = 1;
+         p.loop = false;
+         p.bursts = {ParticleBurst{0.0f, 30}};
+       },
+       {{0.0f, 30}, {0.5f, 30}, {1.5f, 0}}},
+      {"max particles caps the count",
+       [](ParticleSystem& p) {
+         p.rateOverTime = 100;
+         p.maxParticles = 7;
+       },
+       {{1.0f, 7}, {2.0f, 7}}},
+      {"a one-shot system stops emitting after its duration",
+       [](ParticleSystem& p) {
+         p.loop = false;
+         p.duration = 1;
+         p.rateOverTime = 10;
+         p.startLifetime = 5;
+       },
+       {{1.0f, 10}, {2.0f, 10}, {6.5f, 0}}},
+      {"burst cycles repeat at their interval",
+       [](ParticleSystem& p) {
+         p.rateOverTime = 0;
+         p.startLifetime = 10;
+         p.bursts = {ParticleBurst{0.0f, 4, 3, 0.5f}};
+       },
+       {{0.2f, 4}, {0.7f, 8}, {1.2f, 12}, {2.0f, 12}}},
+      {"a looping burst fires every cycle",
+       [](ParticleSystem& p) {
+         p.rateOverTime = 0;
+         p.duration = 1;
+         p.startLifetime = 10;
+         p.bursts = {ParticleBurst{0.0f, 5}};
+       },
+       {{0.5f, 5}, {1.5f, 10}, {2.5f, 15}}},
+  };
+  for (const Case& c : cases) {
+    Relaunch();
+    elapsed_ = 0.0f;
+    ParticleSystem& ps = Make(c.setUp);
+    for (const Check& check : c.checks) {
+      RunTo(check.time);
+      EXPECT_EQ(ps.particleCount(), check.count) << c.what << " at " << check.time << " s";
+    }
+  }
+}
+
+TEST_F(ParticleSystemTest, StopClearAndPause) {
+  ParticleSystem& ps = Make([](ParticleSystem& p) {
+    p.rateOverTime = 10;
+    p.startLifetime = 1;
+  });
+  RunTo(2.0f);
+  ASSERT_EQ(ps.particleCount(), 10);
+  EXPECT_TRUE(ps.isPlaying());
+
+  // A pause holds emission and lifetimes.
+  engine::Time::SetTimeScale(0.0f);
+  RunTo(4.0f);
+  EXPECT_EQ(ps.particleCount(), 10);
+  engine::Time::SetTimeScale(1.0f);
+
+  // Stop: no new particles, the live ones die out.
+  ps.Stop();
+  EXPECT_FALSE(ps.isPlaying());
+  EXPECT_TRUE(ps.IsAlive());
+  RunTo(4.5f);
+  EXPECT_EQ(ps.particleCount(), 5);
+  RunTo(6.0f);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_FALSE(ps.IsAlive());
+
+  // Play again, then stop with clearing.
+  ps.Play();
+  RunTo(6.5f);
+  EXPECT_EQ(ps.particleCount(), 5);
+  ps.Stop(true);
+  EXPECT_EQ(ps.particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, PlayOnAwakeOffWaitsForPlay) {
+  ParticleSystem& ps = Make([](ParticleSystem& p) {
+    p.playOnAwake = false;
+    p.rateOverTime = 10;
+  });
+  RunTo(1.0f);
+  EXPECT_EQ(ps.particleCount(), 0);
+  ps.Emit(3);
+  EXPECT_EQ(ps.particleCount(), 3);
+  ps.Play();
+  RunTo(2.0f);
+  EXPECT_EQ(ps.particleCount(), 13);
+}
+
+class ParticleDrawTest : public render_test::RenderTest {};
+
+TEST_F(ParticleDrawTest, ParticlesAreDrawnAsTintedSpritesAndFadeOverLifetime) {
+  {
+    engine::BuildScope scope;  // the settings are in place when it wakes and plays
+    auto& ps = engine::GameObject::Create("Burst")->AddComponent<ParticleSystem>();
+    ps.rateOverTime = 0;
+    ps.startSpeed = 0;
+    ps.startLifetime = 2;
+    ps.startSize = 1;
+    ps.shapeRadius = 0;
+    ps.startColor = engine::Color::red();
+    ps.sprite = WhiteSquare();
+    ps.colorOverLifetimeEnabled = true;
+    ps.colorOverLifetime =
+        engine::Gradient::Between(engine::Color::white(), engine::Color{1, 1, 1, 0});
+    ps.bursts = {ParticleBurst{0.0f, 1}};
+  }
+  Frames(1, 0.01f);
+  auto picture = target_->ReadPixels();
+  ASSERT_TRUE(picture);
+  EXPECT_GT(At(*picture, 0, 0).r, 240);
+  EXPECT_LT(At(*picture, 0, 0).g, 10);
+  EXPECT_EQ(At(*picture, 0.8f, 0), (engine::Color32{0, 0, 0, 255}));  // outside the unit quad
+
+  Frames(9, 0.1f);  // about half its life: half faded over black
+  picture = target_->ReadPixels();
+  EXPECT_NEAR(At(*picture, 0, 0).r, 128, 20);
+}
+
+}  // namespace
