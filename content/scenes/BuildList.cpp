@@ -1,9 +1,41 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/scenes/PersistentServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/GameLoaderStart.h"
+#include "foundation/Launcher.h"
+#include "foundation/LauncherView.h"
+#include "foundation/TextLabel.h"
+
+namespace {
+
+// Build index 0: the services and the boot object, which moves on to the launcher.
+void BuildBoot(engine::Scene&) {
+  EnsurePersistentServices();
+  engine::GameObject::Create("GameLoaderStart")->AddComponent<GameLoaderStart>();
+}
+
+// Build index 1: the loading bar in front of the menu.
+void BuildLauncher(engine::Scene&) {
+  engine::GameObject* object = engine::GameObject::Create("Launcher");
+  auto& view = object->AddComponent<LauncherView>();
+  view.SetPicture("launcher/wheelchair");
+  auto& launcher = object->AddComponent<Launcher>();
+  launcher.view = &view;
+  launcher.WheelChair2 = "launcher/wheelchair_go";
+}
+
+// Build index 2: the menu. Until the menu screens stand it holds the services and a title.
+void BuildMenu(engine::Scene&) {
+  EnsurePersistentServices();
+  engine::GameObject::Create("Title")->AddComponent<TextLabel>().SetText("Tumbra");
+}
+
+}  // namespace
 
 void RegisterScenes() {
-  engine::SceneManager::AddToBuildList("Boot",
-                                       [](engine::Scene&) { engine::GameObject::Create("Boot"); });
+  engine::SceneManager::AddToBuildList("Boot", BuildBoot);
+  engine::SceneManager::AddToBuildList("Launcher", BuildLauncher);
+  engine::SceneManager::AddToBuildList("menu", BuildMenu);
 }

@@ -1,0 +1,46 @@
+#include "content/scenes/PersistentServices.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "foundation/CatalogueTables.h"
+#include "foundation/CoinPane.h"
+#include "foundation/DontDestroyOnLoad.h"
+#include "foundation/FirstTime.h"
+#include "foundation/GameData.h"
+#include "foundation/Localization.h"
+#include "foundation/PlayerPersistentData.h"
+
+namespace {
+
+constexpr int kFaceSize = 256;  // pixels of a default face
+constexpr const char* kDefaultFaces[] = {"art/faces/face0.svg", "art/faces/face1.svg"};
+
+void BuildPersistentCanvas() {
+  engine::GameObject* canvas = engine::GameObject::Create("TravelingCanvas");
+  canvas->AddComponent<DontDestroyOnLoad>();
+  engine::GameObject* pane = engine::GameObject::Create("CoinPane", &canvas->transform());
+  engine::GameObject* text = engine::GameObject::Create("CoinText", &pane->transform());
+  engine::GameObject* icon = engine::GameObject::Create("CoinIcon", &pane->transform());
+  auto& coinPane = pane->AddComponent<CoinPane>();
+  coinPane.coinText = &text->AddComponent<TextLabel>();
+  coinPane.coinIcon = icon;
+}
+
+void BuildFirstTime() {
+  auto& firstTime = engine::GameObject::Create("FirstTime")->AddComponent<FirstTime>();
+  for (const char* path : kDefaultFaces)
+    firstTime.defaultCustomFaces.push_back(engine::Texture::LoadSvgFile(
+        engine::Application::contentPath() + "/" + path, kFaceSize, kFaceSize));
+}
+
+}  // namespace
+
+void EnsurePersistentServices() {
+  if (PlayerPersistentData::instance()) return;
+  BuildPersistentCanvas();
+  engine::GameObject::Create("Localization")->AddComponent<Localization>();
+  engine::GameObject::Create("PlayerPersistentData")->AddComponent<PlayerPersistentData>();
+  CatalogueTables::Fill(engine::GameObject::Create("GameData")->AddComponent<GameData>());
+  BuildFirstTime();
+}

@@ -1,0 +1,31 @@
+#include "engine/platform/Notifications.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/DesktopNotifications.h"
+
+namespace engine {
+namespace {
+
+// Holds the service on the current engine, so each engine (each test) starts afresh.
+class NotificationSystem final : public EngineSystem {
+ public:
+  std::unique_ptr<NotificationService> service = std::make_unique<DesktopNotifications>();
+};
+
+NotificationSystem& System() {
+  Engine& engine = Engine::Current();
+  if (auto* system = engine.GetSystem<NotificationSystem>()) return *system;
+  return engine.AddSystem(std::make_unique<NotificationSystem>());
+}
+
+}  // namespace
+
+NotificationService& Notifications::service() {
+  return *System().service;
+}
+
+void Notifications::SetService(std::unique_ptr<NotificationService> service) {
+  if (service) System().service = std::move(service);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Texture;
+}
+
+// The custom-face files: "<data folder>/Custom Face/face<slot>.png", a PNG with alpha.
+class CustomFaceFiles {
+ public:
+  static constexpr const char* kFolder = "/Custom Face";
+
+  static std::string FolderPath();
+  static std::string PathOf(int slot);
+  // Encodes the texture as PNG and replaces the slot's file (written to a temporary name
+  // and renamed); false, logged, when it cannot.
+  static bool Save(const engine::Texture& texture, int slot);
+};
