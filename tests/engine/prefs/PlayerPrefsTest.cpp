@@ -98,4 +98,16 @@ TEST_F(PlayerPrefsTest, UnusableFolderFallsBackToMemory) {
   EXPECT_TRUE(log_.Contains("kept in memory only"));
 }
 
+TEST(PlayerPrefsWithoutAnEngine, KeepsValuesInMemory) {
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
+  ASSERT_FALSE(engine::Engine::exists());
+  EXPECT_FALSE(PlayerPrefs::Open(dir.path()));
+  EXPECT_TRUE(log.Contains("needs an Engine"));
+  PlayerPrefs::SetInt("detached", 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("detached"), 3);
+  EXPECT_FALSE(PlayerPrefs::store().persistent());
+  EXPECT_FALSE(fs::exists(fs::path(dir.path()) / PlayerPrefs::kFileName));
+}
+
 }  // namespace
