@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -37,12 +38,29 @@ std::vector<Color32> FlipRows(std::span<const Color32> pixels, int width, int he
   return out;
 }
 
+// SDL_image leaks the parsed document of an SVG without a size (it then fails anyway), so
+// documents whose <svg> tag gives neither a viewBox nor a width and height are refused first.
+bool SvgHasSize(std::span<const std::uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const auto start = text.find("<svg");
+  if (start == std::string_view::npos) return false;
+  const auto end = text.find('>', start);
+  if (end == std::string_view::npos) return false;
+  const std::string_view tag = text.substr(start, end - start);
+  return tag.find("viewBox") != std::string_view::npos ||
+         (tag.find("width") != std::string_view::npos && tag.find("height") != std::string_view::npos);
+}
+
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const char* what) {
   if (bytes.empty()) {
     Log::Error("texture: no {} data", what);
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (IMG_isSVG(rw)) {
+    SDL_RWclose(rw);
+    return Texture::LoadSvg(bytes, 0, 0);
+  }
   SurfacePtr surface(IMG_Load_RW(rw, 1));
   if (!surface) {
     Log::Error("texture: cannot decode {} data: {}", what, IMG_GetError());
@@ -89,8 +107,8 @@ std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path) {
 
 std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, int width,
                                           int height) {
-  if (bytes.empty()) {
-    Log::Error("texture: no SVG data");
+  if (!SvgHasSize(bytes)) {
+    Log::Error("texture: not an SVG picture with a size");
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

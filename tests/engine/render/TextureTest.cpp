@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/render/Art.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Texture;
+
+const std::string kFixtures = std::string(TUMBRA_FIXTURES_DIR) + "/render/";
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::shared_ptr<Texture> Checker() {
+  std::vector<Color32> pixels;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      pixels.push_back({static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
+                        static_cast<std::uint8_t>(255 - x * 40)});
+  return Texture::FromPixels(5, 3, pixels);
+}
+
+class TextureTest : public render_test::RenderTest {};
+
+TEST_F(TextureTest, PixelsAreAddressedFromTheLowerLeft) {
+  auto t = Checker();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetPixel32(0, 0), (Color32{0, 0, 7, 255}));
+  EXPECT_EQ(t->GetPixel32(4, 2), (Color32{200, 200, 7, 95}));
+  EXPECT_EQ(t->GetPixel32(5, 0), (Color32{}));  // outside reads clear
+  t->SetPixel32(1, 2, {1, 2, 3, 4});
+  t->SetPixel32(-1, 0, {9, 9, 9, 9});  // ignored
+  EXPECT_EQ(t->GetPixel32(1, 2), (Color32{1, 2, 3, 4}));
+  EXPECT_EQ(t->GetPixels32()[2 * 5 + 1], (Color32{1, 2, 3, 4}));
+  EXPECT_FALSE(t->SetPixels32(std::vector<Color32>(3)));  // wrong count: unchanged
+  EXPECT_EQ(t->GetPixel32(1, 2), (Color32{1, 2, 3, 4}));
+  EXPECT_FALSE(Texture::FromPixels(2, 2, std::vector<Color32>(3)));
+}
+
+TEST_F(TextureTest, PngRoundTripKeepsEveryPixelAndAlpha) {
+  auto original = Checker();
+  const auto png = original->EncodeToPNG();
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  auto decoded = Texture::LoadImage(png);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width(), 5);
+  EXPECT_EQ(decoded->height(), 3);
+  EXPECT_EQ(decoded->GetPixels32(), original->GetPixels32());
+
+  const std::string path = dataDir_.path() + "/picture.png";
+  ASSERT_TRUE(original->SavePNG(path));
+  ASSERT_TRUE(original->SavePNG(path));  // replacing works too
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  auto loaded = Texture::LoadImageFile(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->GetPixels32(), original->GetPixels32());
+}
+
+TEST_F(TextureTest, BadImageDataYieldsNoneAndALogLine) {
+  const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', 'n',
+                                          ' ', 'i', 'm', 'a', 'g', 'e'};
+  auto png = Checker()->EncodeToPNG();
+  png.resize(png.size() / 2);  // cut in the middle of its data
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {{"empty", {}},
+                        {"garbage", garbage},
+                        {"header only", ReadBytes(kFixtures + "truncated.png")},
+                        {"cut PNG", png}};
+  for (const Case& c : cases) {
+    log_.Clear();
+    EXPECT_FALSE(Texture::LoadImage(c.bytes)) << c.what;
+    EXPECT_TRUE(log_.Contains("texture")) << c.what;
+  }
+  EXPECT_FALSE(Texture::LoadImageFile(dataDir_.path() + "/missing.png"));
+  auto keep = Checker();
+  EXPECT_FALSE(keep->LoadImageInto(garbage));
+  EXPECT_EQ(keep->width(), 5);  // unchanged
+  EXPECT_FALSE(keep->SavePNG(dataDir_.path() + "/no/such/folder/x.png"));
+}
+
+TEST_F(TextureTest, SvgIsRenderedAtTheRequestedSize) {
+  struct Case {
+    int width, height, expectedWidth, expectedHeight;
+  };
+  for (const Case c : {Case{64, 32, 64, 32}, Case{0, 8, 16, 8}, Case{0, 0, 32, 16}}) {
+    auto t = Texture::LoadSvgFile(kFixtures + "art/square-marker.svg", c.width, c.height);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), c.expectedWidth);
+    EXPECT_EQ(t->height(), c.expectedHeight);
+    // Red on the left half, blue on the right.
+    EXPECT_EQ(t->GetPixel32(1, t->height() / 2), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(t->GetPixel32(t->width() - 2, t->height() / 2), (Color32{0, 0, 255, 255}));
+  }
+  const std::string bad = "<svg xmlns='http://www.w3.org/2000/svg'";
+  EXPECT_FALSE(Texture::LoadSvg(std::vector<std::uint8_t>(bad.begin(), bad.end()), 16, 16));
+  EXPECT_FALSE(Texture::LoadSvgFile(kFixtures + "missing.svg", 16, 16));
+}
+
+TEST_F(TextureTest, ArtLoadsFromTheContentFolderAndRefusesPathsOutOfIt) {
+  engine::Application::SetContentPath(kFixtures);
+  engine::Art::ClearCache();
+  auto disc = engine::Art::Load("../art/disc", 16);
+  EXPECT_FALSE(disc);
+  disc = engine::Art::Load("disc", 16);
+  ASSERT_TRUE(disc);
+  EXPECT_EQ(disc->width(), 16);
+  EXPECT_EQ(engine::Art::Load("disc", 16), disc);  // cached
+  EXPECT_FALSE(engine::Art::Load("/etc/passwd", 16));
+  EXPECT_FALSE(engine::Art::Load("", 16));
+  engine::Art::ClearCache();
+}
+
+TEST_F(TextureTest, RenderToTextureThenReadBackAndEncode) {
+  AddSprite("red", {0, 0, 0}, engine::Color::red());
+  const auto picture = Draw();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), kWidth);
+  EXPECT_EQ(picture->height(), kHeight);
+  EXPECT_EQ(At(*picture, 0, 0), (Color32{255, 0, 0, 255}));
+  auto again = Texture::LoadImage(picture->EncodeToPNG());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetPixels32(), picture->GetPixels32());
+
+  // A render texture never drawn reads transparent, at its size.
+  auto blank = engine::RenderTexture::Create(3, 4)->ReadPixels();
+  ASSERT_TRUE(blank);
+  EXPECT_EQ(blank->width(), 3);
+  EXPECT_EQ(blank->GetPixel32(1, 1), (Color32{}));
+}
+
+TEST_F(TextureTest, BlitCopiesATextureExactly) {
+  auto source = Checker();
+  auto target = engine::RenderTexture::Create(source->width(), source->height());
+  source->filterMode = engine::FilterMode::Point;
+  engine::RenderSystem::Ensure().Blit(*source, *target);
+  auto copy = target->ReadPixels();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetPixels32(), source->GetPixels32());
+  auto clone = source->Clone();
+  clone->SetPixel32(0, 0, {1, 1, 1, 1});
+  EXPECT_NE(clone->GetPixel32(0, 0), source->GetPixel32(0, 0));
+}
+
+TEST_F(TextureTest, HeadlessScreenCaptureDrawsTheScreenCameras) {
+  camera_->SetTargetTexture(nullptr);  // the fixture's camera now draws on the screen
+  engine::RenderSystem::Ensure().SetScreenSize({kWidth, kHeight});
+  AddSprite("blue", {0, 0, 0}, engine::Color::blue());
+  Frames(1);
+  const std::string path = dataDir_.path() + "/shot.png";
+  ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+  auto shot = Texture::LoadImageFile(path);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), kWidth);
+  EXPECT_EQ(At(*shot, 0, 0), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(At(*shot, 2, 3), (Color32{0, 0, 0, 255}));
+}
+
+}  // namespace
