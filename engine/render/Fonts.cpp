@@ -12,11 +12,12 @@ namespace engine {
 namespace {
 
 struct State {
-  std::array<std::string, 3> paths{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+  std::array<std::string, 4> paths{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                   "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+                                   "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                   "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
   std::map<std::pair<TextScript, int>, FontPtr> open;
-  std::array<bool, 3> reported{};  // a missing font is logged once
+  std::array<bool, 4> reported{};  // a missing font is logged once
 };
 
 State& Get() {

@@ -10,7 +10,8 @@ namespace engine {
 
 // The fonts text is drawn with, one per script, opened on first use at each pixel size:
 // DejaVu Sans for Latin and Arabic (Arabic shaped right to left by HarfBuzz), Droid Sans
-// Fallback for Chinese, Japanese and Korean. Paths may be replaced (tests, shipped fonts).
+// Fallback for Chinese and Japanese, Nanum Gothic for Korean (Droid Sans Fallback has no
+// Hangul). Paths may be replaced (tests, shipped fonts).
 class Fonts {
  public:
   // The font for `script` at `pixelSize` (clamped to 1..512); null when no font file opens.

@@ -9,10 +9,13 @@ bool IsArabic(char32_t c) {
          (c >= 0xFE70 && c <= 0xFEFF);
 }
 
+bool IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+         (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
+}
+
 bool IsCjk(char32_t c) {
-  return (c >= 0x1100 && c <= 0x11FF) ||  // Hangul Jamo
-         (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, CJK punctuation, kana, Han
-         (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+  return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, CJK punctuation, kana, Han
          (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
          (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
          (c >= 0x20000 && c <= 0x2FFFF);
@@ -42,19 +45,21 @@ char32_t Next(std::string_view s, std::size_t& i) {
 }  // namespace
 
 TextScript ScriptOfText(std::string_view utf8) {
-  bool arabic = false;
+  bool cjk = false, arabic = false;
   for (std::size_t i = 0; i < utf8.size();) {
     const char32_t c = Next(utf8, i);
-    if (IsCjk(c)) return TextScript::Cjk;
+    if (IsHangul(c)) return TextScript::Hangul;
+    cjk = cjk || IsCjk(c);
     arabic = arabic || IsArabic(c);
   }
-  return arabic ? TextScript::Arabic : TextScript::Latin;
+  return cjk ? TextScript::Cjk : arabic ? TextScript::Arabic : TextScript::Latin;
 }
 
 TextScript ScriptOfLanguage(std::string_view language) {
   if (language == "Arabic") return TextScript::Arabic;
-  if (language == "Japanese" || language == "Korean" || language == "Chinese" ||
-      language == "ChineseSimplified" || language == "ChineseTraditional")
+  if (language == "Korean") return TextScript::Hangul;
+  if (language == "Japanese" || language == "Chinese" || language == "ChineseSimplified" ||
+      language == "ChineseTraditional")
     return TextScript::Cjk;
   return TextScript::Latin;
 }

@@ -9,11 +9,13 @@ namespace engine {
 enum class TextScript : std::uint8_t {
   Latin,   // English, Spanish, German, Portuguese, French (also Cyrillic, Greek, digits)
   Arabic,  // shaped right to left
-  Cjk      // Chinese, Japanese, Korean
+  Cjk,     // Chinese and Japanese
+  Hangul   // Korean
 };
 
-// The script of a text: CJK when it has any Han, kana or Hangul character, else Arabic when it
-// has any Arabic character, else Latin. Bad UTF-8 bytes are skipped.
+// The script of a text: Hangul when it has any Hangul character, else CJK when it has any Han
+// or kana character, else Arabic when it has any Arabic character, else Latin. Bad UTF-8
+// bytes are skipped.
 TextScript ScriptOfText(std::string_view utf8);
 // The script a language (by its name, as Application::systemLanguage gives it) is written in.
 TextScript ScriptOfLanguage(std::string_view language);

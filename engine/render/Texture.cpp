@@ -48,7 +48,8 @@ bool SvgHasSize(std::span<const std::uint8_t> bytes) {
   if (end == std::string_view::npos) return false;
   const std::string_view tag = text.substr(start, end - start);
   return tag.find("viewBox") != std::string_view::npos ||
-         (tag.find("width") != std::string_view::npos && tag.find("height") != std::string_view::npos);
+         (tag.find("width") != std::string_view::npos &&
+          tag.find("height") != std::string_view::npos);
 }
 
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const char* what) {
