@@ -38,13 +38,10 @@ class Animation final : public Component {
   float speed() const { return speed_; }
   void SetSpeed(float speed);
 
-  // Advances the playing state by `gameSeconds` × speed and poses the children. The
-  // AnimationSystem calls it once per frame, after Update.
-  void Advance(float gameSeconds);
-
   void OnEnable() override;
 
  private:
+  friend class AnimationSystem;
   struct State {
     std::string name;
     std::shared_ptr<const AnimationClip> clip;
@@ -53,6 +50,9 @@ class Animation final : public Component {
   int Find(std::string_view name) const;
   void ResolveTargets();
   void Sample() const;
+  // Advances the playing state by `gameSeconds` × speed and poses the children. Run by the
+  // AnimationSystem once per frame, after Update.
+  void Advance(float gameSeconds);
 
   std::vector<State> states_;
   int current_ = -1;

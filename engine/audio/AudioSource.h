@@ -54,15 +54,12 @@ class AudioSource final : public Component {
   float time() const;
   void SetTime(float seconds);
 
-  // Advances every sound by `realSeconds` × pitch; sounds that reach their end stop. Called
-  // by the AudioSystem once per frame. Returns whether anything is left playing or paused.
-  bool Advance(double realSeconds);
-
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  friend class AudioSystem;
   struct Sound {
     std::shared_ptr<const AudioClip> clip;
     double time = 0.0;
@@ -77,6 +74,9 @@ class AudioSource final : public Component {
   void StopAll();
   // Whether the sound has reached its end and was released.
   bool Step(Sound& sound, double seconds, bool looping, AudioBackend* out);
+  // Advances every sound by `realSeconds` × pitch; sounds that reach their end stop. Run by
+  // the AudioSystem once per frame. Returns whether anything is left playing or paused.
+  bool Advance(double realSeconds);
 
   std::shared_ptr<const AudioClip> clip_;
   float volume_ = 1.0f;

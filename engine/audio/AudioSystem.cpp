@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -18,7 +17,6 @@ AudioSystem::~AudioSystem() = default;
 
 AudioSystem& AudioSystem::Get() {
   if (AudioSystem* found = Find()) return *found;
-  Log::Info("Audio: no output was opened; sounds play silently");
   return Engine::Current().AddSystem(std::make_unique<AudioSystem>(nullptr));
 }
 
