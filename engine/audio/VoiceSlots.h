@@ -18,8 +18,11 @@ class VoiceSlots {
 
   // A free slot, or a new one while fewer than `limit` exist; 0 when all are taken.
   VoiceId Acquire(std::size_t limit) {
-    for (std::size_t i = 0; i < slots_.size(); ++i)
-      if (!slots_[i].live) return Take(i);
+    if (!free_.empty()) {
+      const std::size_t index = free_.back();
+      free_.pop_back();
+      return Take(index);
+    }
     if (slots_.size() >= limit || slots_.size() >= kMaxSlots) return 0;
     slots_.emplace_back();
     return Take(slots_.size() - 1);
@@ -37,6 +40,7 @@ class VoiceSlots {
     if (T* value = Find(id)) {
       *value = T{};
       slots_[(id & 0xFFFFu) - 1].live = false;
+      free_.push_back((id & 0xFFFFu) - 1);
     }
   }
 
@@ -47,11 +51,7 @@ class VoiceSlots {
       if (slots_[i].live) f(IdOf(i), slots_[i].value);
   }
 
-  std::size_t live() const {
-    std::size_t n = 0;
-    for (const Slot& slot : slots_) n += slot.live ? 1 : 0;
-    return n;
-  }
+  std::size_t live() const { return slots_.size() - free_.size(); }
 
  private:
   struct Slot {
@@ -72,6 +72,7 @@ class VoiceSlots {
   }
 
   std::vector<Slot> slots_;
+  std::vector<std::size_t> free_;  // indices of slots not live
 };
 
 }  // namespace engine
