@@ -1,0 +1,22 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kMinScale = 1e-4f;
+
+}  // namespace
+
+float CanvasScaler::ScaleFor(glm::vec2 screen) const {
+  if (uiScaleMode == ScaleMode::ConstantPixelSize) return std::max(scaleFactor, kMinScale);
+  const glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
+  const glm::vec2 ratio = glm::max(screen, glm::vec2(1.0f)) / ref;
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const float logScale = std::log2(ratio.x) * (1.0f - match) + std::log2(ratio.y) * match;
+  return std::max(std::exp2(logScale), kMinScale);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// How a root canvas maps its units to screen pixels. With ScaleWithScreenSize the canvas is
+// laid out on the reference resolution and scaled to the screen, blending the width ratio
+// (match 0) and the height ratio (match 1) logarithmically.
+class CanvasScaler final : public Component {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+  ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  glm::vec2 referenceResolution{1080.0f, 1920.0f};
+  float matchWidthOrHeight = 0.0f;  // 0: match width, 1: match height
+  float scaleFactor = 1.0f;         // ConstantPixelSize only
+
+  // Screen pixels per canvas unit on a screen of `screen` pixels (always above 0).
+  float ScaleFor(glm::vec2 screen) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GuiBehaviour.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T* Live(ObjectId id) {
+  auto* object = dynamic_cast<T*>(ObjectRegistry::Resolve(id));
+  return object && !object->pendingDestroy() ? object : nullptr;
+}
+
+bool Usable(const Component& c) {
+  return c.enabled() && !c.pendingDestroy();
+}
+
+}  // namespace
+
+UiSystem::UiSystem() : events_([this](glm::vec2 p) { return Raycast(p); }) {}
+UiSystem::~UiSystem() = default;
+
+UiSystem& UiSystem::Ensure() {
+  Engine& engine = Engine::Current();
+  if (auto* system = engine.GetSystem<UiSystem>()) return *system;
+  RenderSystem& render = RenderSystem::Ensure();
+  UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>());
+  render.AddOverlay(kCanvasOverlay, [&ui](DrawContext& context) {
+    ui.Refresh();
+    ui.DrawItems(context, false);
+  });
+  render.AddOverlay(kGuiOverlay, [&ui](DrawContext& context) { ui.DrawGui(context); });
+  render.AddOverlay(kModalOverlay, [&ui](DrawContext& context) { ui.DrawItems(context, true); });
+  return ui;
+}
+
+UiSystem* UiSystem::Find() {
+  return Engine::exists() ? Engine::Current().GetSystem<UiSystem>() : nullptr;
+}
+
+void UiSystem::Refresh() {
+  items_.clear();
+  modalActive_ = false;
+  std::vector<Canvas*> roots;
+  for (ObjectId id : canvases_)
+    if (Canvas* c = Live<Canvas>(id); c && c->isActiveAndEnabled() && c->isRootCanvas())
+      roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  const glm::vec2 screen = RenderSystem::Ensure().screenSize();
+  for (Canvas* canvas : roots) {
+    canvas->FitScreen(screen);
+    VisitState state;
+    state.scale = canvas->scaleFactor();
+    state.order = canvas->sortingOrder;
+    const ModalLayer* modal = canvas->gameObject().GetComponent<ModalLayer>();
+    state.modal = modal && modal->enabled();
+    modalActive_ = modalActive_ || state.modal;
+    Visit(canvas->gameObject(), state, true);
+  }
+  std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
+    if (a.modal != b.modal) return !a.modal;
+    return a.sortingOrder < b.sortingOrder;
+  });
+}
+
+void UiSystem::Visit(GameObject& object, VisitState state, bool root) {
+  if (!object.activeInHierarchy()) return;
+  RectTransform* rect = nullptr;
+  LayoutGroup* layout = nullptr;
+  bool masked = false;
+  const std::size_t firstGraphic = items_.size();
+  for (const auto& owned : object.components()) {
+    Component* c = owned.get();
+    if (c->pendingDestroy()) continue;
+    if (auto* r = dynamic_cast<RectTransform*>(c)) {
+      rect = r;
+    } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+      if (graphic->enabled()) {
+        UiDrawItem item;
+        item.graphic = graphic;
+        items_.push_back(item);
+      }
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+      if (!group->enabled()) continue;
+      state.alpha = group->ignoreParentGroups ? group->alpha() : state.alpha * group->alpha();
+      state.blocksRaycasts = group->ignoreParentGroups
+                                 ? group->blocksRaycasts
+                                 : state.blocksRaycasts && group->blocksRaycasts;
+    } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+      if (!canvas->enabled()) {
+        items_.resize(firstGraphic);
+        return;
+      }
+      if (!root && canvas->overrideSorting) state.order = canvas->sortingOrder;
+    } else if (dynamic_cast<RectMask2D*>(c)) {
+      masked = masked || c->enabled();
+    } else if (auto* placer = dynamic_cast<LayoutGroup*>(c)) {
+      if (placer->enabled()) layout = placer;
+    }
+  }
+  if (rect) rect->Sync();
+  if (masked && rect) {
+    const Rect r = rect->worldRect();
+    state.clip = state.clipped ? Rect::Intersect(state.clip, r) : r;
+    state.clipped = true;
+  }
+  for (std::size_t i = firstGraphic; i < items_.size(); ++i) {
+    UiDrawItem& item = items_[i];
+    item.alpha = state.alpha;
+    item.blocksRaycasts = state.blocksRaycasts;
+    item.clipped = state.clipped;
+    item.clip = state.clip;
+    item.canvasScale = state.scale;
+    item.sortingOrder = state.order;
+    item.modal = state.modal;
+  }
+  if (layout && rect) Engine::SafeCall(*layout, "layout", [&] { layout->Apply(*rect); });
+  // A child may be added or removed by a layout callback: index, do not iterate.
+  for (std::size_t i = 0; i < object.children().size(); ++i)
+    Visit(*object.children()[i], state, false);
+}
+
+bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 point) const {
+  const Graphic& g = *item.graphic;
+  if (!g.raycastTarget || !item.blocksRaycasts || !Usable(g) || !g.isActiveAndEnabled())
+    return false;
+  if (item.clipped) {
+    const Rect& c = item.clip;
+    if (point.x < c.x || point.x > c.xMax() || point.y < c.y || point.y > c.yMax()) return false;
+  }
+  return g.Raycast(point);
+}
+
+UiHit UiSystem::Raycast(glm::vec2 point) const {
+  auto topmost = [&](bool modal) -> GameObject* {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+      if (it->modal == modal && HitItem(*it, point)) return &it->graphic->gameObject();
+    return nullptr;
+  };
+  if (GameObject* hit = topmost(true)) return UiHit{hit};
+  if (modalActive_) return UiHit{nullptr, true};
+  for (const Rect& button : lastGuiButtons_)
+    if (button.Contains(point)) return UiHit{nullptr, true, true};
+  return UiHit{topmost(false)};
+}
+
+void UiSystem::RunGui() {
+  guiButtons_.clear();
+  guiCommands_.clear();
+  for (std::size_t i = 0; i < guis_.size(); ++i) {
+    GuiBehaviour* gui = Live<GuiBehaviour>(guis_[i]);
+    if (!gui || !gui->isActiveAndEnabled()) continue;
+    Engine::SafeCall(*gui, "OnGUI", [&] { gui->OnGUI(); });
+  }
+  lastGuiButtons_ = guiButtons_;
+}
+
+void UiSystem::AfterUpdate() {
+  Refresh();
+  events_.Process();
+  RunGui();
+}
+
+void UiSystem::DrawItems(DrawContext& context, bool modal) {
+  context.ResetClip();
+  bool clipping = false;
+  Rect current;
+  for (const UiDrawItem& item : items_) {
+    if (item.modal != modal || !Usable(*item.graphic) || !item.graphic->isActiveAndEnabled())
+      continue;
+    if (item.clipped != clipping || (item.clipped && !(item.clip == current))) {
+      context.ResetClip();
+      if (item.clipped) context.PushClip(item.clip);
+      clipping = item.clipped;
+      current = item.clip;
+    }
+    Engine::SafeCall(*item.graphic, "Draw", [&] {
+      item.graphic->Draw(context, UiDrawArgs{item.alpha, item.canvasScale});
+    });
+  }
+  context.ResetClip();
+}
+
+void UiSystem::DrawGui(DrawContext& context) {
+  for (const GuiCommand& command : guiCommands_) {
+    if (command.texture) {
+      context.DrawTexture(command.rect, *command.texture, command.color);
+      continue;
+    }
+    const TextStyle style{std::max(command.fontSize, 1), static_cast<int>(command.rect.width),
+                          TextAlign::Left};
+    auto texture = TextRenderer::Render(command.text, style);
+    if (!texture) continue;
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    context.PushClip(command.rect);
+    context.DrawTexture(Rect{command.rect.x, command.rect.yMax() - h, w, h}, *texture,
+                        command.color);
+    context.PopClip();
+  }
+}
+
+void UiSystem::EndOfFrame() {
+  std::erase_if(canvases_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
+  std::erase_if(guis_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
+}
+
+}  // namespace engine

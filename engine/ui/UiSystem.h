@@ -1,0 +1,110 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/ObjectId.h"
+#include "engine/render/Color.h"
+#include "engine/render/Rect.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+class DrawContext;
+class GameObject;
+class Graphic;
+class Texture;
+
+// One graphic in the frame's draw list, with what the hierarchy above it says: the groups'
+// alpha and raycast blocking, the clip of the masks above it (screen pixels) and the root
+// canvas's scale.
+struct UiDrawItem {
+  Graphic* graphic = nullptr;
+  float alpha = 1.0f;
+  bool blocksRaycasts = true;
+  bool clipped = false;
+  Rect clip;
+  float canvasScale = 1.0f;
+  int sortingOrder = 0;
+  bool modal = false;
+};
+
+// A drawing of the immediate-mode pass, in screen pixels from the lower left.
+struct GuiCommand {
+  Rect rect;
+  std::shared_ptr<Texture> texture;  // a picture, or none for a text
+  std::string text;
+  Color color = Color::white();
+  int fontSize = 0;
+};
+
+// The canvas UI of one engine. Once a frame, after Update: root canvases are fitted to the
+// screen, layout groups and rectangles brought up to date, the pointer events sent and the
+// immediate-mode pass run. Drawing comes after the world's cameras, in three passes: the
+// canvases, the immediate-mode pass, then the modal layers above everything. Hit testing
+// goes the same order backwards, so the topmost target wins; an active modal layer takes
+// every pointer that misses its own targets.
+class UiSystem final : public EngineSystem {
+ public:
+  // Order of the canvas passes among the render system's overlays.
+  static constexpr int kCanvasOverlay = 0;
+  static constexpr int kGuiOverlay = 1;
+  static constexpr int kModalOverlay = 2;
+
+  UiSystem();
+  ~UiSystem() override;
+
+  // The current engine's UI system, added (with its draw passes) when it has none.
+  static UiSystem& Ensure();
+  static UiSystem* Find();
+
+  // Registration (Canvas and GuiBehaviour do this when they wake).
+  void AddCanvas(ObjectId canvas) { canvases_.push_back(canvas); }
+  void AddGui(ObjectId behaviour) { guis_.push_back(behaviour); }
+
+  EventSystem& events() { return events_; }
+
+  // Fits, lays out and lists every canvas now (done each frame before events and drawing).
+  void Refresh();
+  // The graphics in draw order (bottom first), as of the last Refresh.
+  const std::vector<UiDrawItem>& items() const { return items_; }
+  // What the pointer hits at a screen point, as of the last Refresh.
+  UiHit Raycast(glm::vec2 screenPoint) const;
+
+  // The immediate-mode pass (see Gui): buttons and drawings of the running pass.
+  std::vector<Rect>& guiButtons() { return guiButtons_; }
+  std::vector<GuiCommand>& guiCommands() { return guiCommands_; }
+
+  void AfterUpdate() override;
+  void EndOfFrame() override;
+
+ private:
+  struct VisitState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;
+    float scale = 1.0f;
+    int order = 0;
+    bool modal = false;
+  };
+  void Visit(GameObject& object, VisitState state, bool root);
+  bool HitItem(const UiDrawItem& item, glm::vec2 point) const;
+  void RunGui();
+  void DrawItems(DrawContext& context, bool modal);
+  void DrawGui(DrawContext& context);
+
+  EventSystem events_;
+  std::vector<ObjectId> canvases_;
+  std::vector<ObjectId> guis_;
+  std::vector<UiDrawItem> items_;
+  bool modalActive_ = false;
+  std::vector<Rect> guiButtons_;      // of the pass being run
+  std::vector<Rect> lastGuiButtons_;  // of the last finished pass: what presses hit
+  std::vector<GuiCommand> guiCommands_;
+};
+
+}  // namespace engine
