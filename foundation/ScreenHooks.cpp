@@ -1,0 +1,6 @@
+#include "foundation/ScreenHooks.h"
+
+engine::Event<>& ScreenHooks::inventoryPopupClosed() {
+  static engine::Event<> event;
+  return event;
+}

@@ -1,0 +1,21 @@
+#include "foundation/TravelingCanvas.h"
+
+#include "foundation/BannerRoom.h"
+#include "foundation/Seam.h"
+
+void TravelingCanvas::Update() {
+  const BannerRoom& banner = Seam<BannerRoom>::current();
+  if (bannerRoomMade_ || !banner.IsBannerReady()) return;
+  bannerRoomMade_ = true;
+  if (bannerBGObj) bannerBGObj->SetActive(true);
+  const float height = banner.GetHeightBanner();
+  for (const auto& panel : panels) {
+    if (!panel) continue;
+    panel->SetOffsetMin({panel->offsetMin().x, 0.0f});
+    panel->SetOffsetMax({panel->offsetMax().x, -height});
+  }
+}
+
+void TravelingCanvas::CoinBarOnClick() {
+  Seam<BannerRoom>::current().EnterCoinInventory();
+}
