@@ -96,6 +96,10 @@ void PlayerPersistentData::SetCoinTxt(int coin) {
 
 engine::Routine PlayerPersistentData::AnimateCoinLabel(int coinChange, int currentCoin, int sign) {
   int shown = currentCoin;
+  if (coinChange != 0 && coinVFX) {
+    coinVFX->Stop();  // a new burst from the start of its cycle
+    coinVFX->Play();
+  }
   if (coinChange <= 9) {
     for (int i = 0; i < coinChange; ++i) {
       co_await engine::WaitForSecondsRealtime{kCoinStep};

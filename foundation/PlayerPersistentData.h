@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/particles/ParticleSystem.h"
 #include "foundation/TextLabel.h"
 #include "foundation/TutorialState.h"
 #include "foundation/codec/FaceSlotText.h"
@@ -41,6 +42,8 @@ class PlayerPersistentData : public engine::Component {
   float StartTimeResetMission = 0.0f;
   // The local date (time of day zero) at which the store started.
   LocalDateTime today;
+  // Set on the scene object: the coin burst played when the label animates a change.
+  engine::Ref<engine::ParticleSystem> coinVFX;
   // Per daily-sale offer: 1 once bought today.
   std::array<int, 4> dailyDealBought{};
   // Raised with the new coin count on every change, before it is stored.

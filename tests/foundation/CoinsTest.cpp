@@ -57,6 +57,26 @@ TEST_F(CoinsTest, LabelCountsUpInTenthsWithASoundEachStep) {
   EXPECT_EQ(store.Coin(), 125);
 }
 
+TEST_F(CoinsTest, EveryChangeButNoneBurstsCoins) {
+  auto& store = MakeStore();
+  engine::Ref<engine::ParticleSystem> vfx;
+  {
+    engine::BuildScope scope;
+    vfx = &engine::GameObject::Create("CoinBurst")->AddComponent<engine::ParticleSystem>();
+    vfx->playOnAwake = false;
+    vfx->loop = false;
+  }
+  auto& burst = *vfx;
+  store.coinVFX = vfx;
+  store.SetCoin(0);
+  EXPECT_FALSE(burst.isPlaying());
+  store.SetCoin(3);
+  EXPECT_TRUE(burst.isPlaying());
+  burst.Stop(true);
+  store.checkBuy(2);
+  EXPECT_TRUE(burst.isPlaying());
+}
+
 TEST_F(CoinsTest, SmallChangeStepsByOneWithoutSound) {
   auto& store = MakeStore();
   PlayerPrefs::SetInt("Coin", 10);
