@@ -10,6 +10,7 @@
 #include "foundation/GameData.h"
 #include "foundation/Localization.h"
 #include "foundation/PlayerPersistentData.h"
+#include "foundation/TravelingCanvas.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr const char* kDefaultFaces[] = {"art/faces/face0.svg", "art/faces/face1
 
 void BuildPersistentCanvas() {
   engine::GameObject* canvas = engine::GameObject::Create("TravelingCanvas");
-  canvas->AddComponent<DontDestroyOnLoad>();
+  canvas->AddComponent<TravelingCanvas>();
   engine::GameObject* pane = engine::GameObject::Create("CoinPane", &canvas->transform());
   engine::GameObject* text = engine::GameObject::Create("CoinText", &pane->transform());
   engine::GameObject* icon = engine::GameObject::Create("CoinIcon", &pane->transform());
@@ -39,7 +40,9 @@ void BuildFirstTime() {
 void EnsurePersistentServices() {
   if (PlayerPersistentData::instance()) return;
   BuildPersistentCanvas();
-  engine::GameObject::Create("Localization")->AddComponent<Localization>();
+  engine::GameObject* localization = engine::GameObject::Create("Localization");
+  localization->AddComponent<Localization>();
+  localization->AddComponent<DontDestroyOnLoad>();
   engine::GameObject::Create("PlayerPersistentData")->AddComponent<PlayerPersistentData>();
   CatalogueTables::Fill(engine::GameObject::Create("GameData")->AddComponent<GameData>());
   BuildFirstTime();

@@ -15,6 +15,7 @@
 #include "foundation/Launcher.h"
 #include "foundation/LoadingProgress.h"
 #include "foundation/PlayerPersistentData.h"
+#include "foundation/TextLabel.h"
 #include "tests/foundation/FoundationTest.h"
 
 namespace {
@@ -87,6 +88,14 @@ TEST_F(BootFlowTest, BootsThroughTheLauncherIntoTheMenuWithOneSetOfServices) {
   EXPECT_EQ(engine::FindObjectsOfType<GameData>().size(), 1u);
   EXPECT_EQ(engine::FindObjectsOfType<GameLoaderStart>().size(), 1u);
   EXPECT_GE(catalogue->dollPoolPrefab.size(), 24u);
+  // The coin pane and the localisation came along, so the store's label and the catalogue's
+  // language still work in the menu.
+  ASSERT_TRUE(store->coinTxt);
+  store->SetCoin(7);
+  Run(0.5f);
+  EXPECT_EQ(store->coinTxt->text(), "7");
+  EXPECT_EQ(catalogue->Phrase("Claim"), "Claim");
+  EXPECT_TRUE(catalogue->_localization);
 }
 
 TEST_F(BootFlowTest, BootSceneLoadedTwiceStartsOneTimer) {
