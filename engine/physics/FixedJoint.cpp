@@ -1,0 +1,26 @@
+#include "engine/physics/FixedJoint.h"
+
+#include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/PhysicsState.h"
+
+namespace engine {
+
+FixedJoint::FixedJoint() : FixedJoint(JointDef{}) {}
+
+FixedJoint::FixedJoint(const JointDef& def) : Joint(def) {}
+
+b2Joint* FixedJoint::Create(const JointFrame& frame) const {
+  b2WeldJointDef def;
+  def.bodyA = frame.bodyA;
+  def.bodyB = frame.bodyB;
+  def.localAnchorA = frame.localAnchorA;
+  def.localAnchorB = frame.localAnchorB;
+  def.referenceAngle = frame.referenceAngle;
+  def.collideConnected = frame.collideConnected;
+  def.userData.pointer = frame.userData;
+  def.stiffness = 0.0f;  // rigid
+  def.damping = 0.0f;
+  return frame.world->CreateJoint(&def);
+}
+
+}  // namespace engine

@@ -1,0 +1,320 @@
+// The queries of Physics: rays, overlaps, point picks and box casts.
+#include <box2d/b2_distance.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/WorldCore.h"
+
+namespace engine {
+namespace {
+
+struct QueryFilter {
+  std::uint32_t mask;
+  bool triggers;
+
+  Collider* Accept(b2Fixture& fixture) const {
+    if (fixture.IsSensor() && !triggers) return nullptr;
+    Collider* c = WorldCore::ColliderOf(fixture);
+    if (!c) return nullptr;
+    return (mask >> c->gameObject().layer()) & 1u ? c : nullptr;
+  }
+};
+
+QueryFilter FilterFor(const WorldCore& world, std::uint32_t mask, QueryTriggerInteraction q) {
+  const bool triggers = q == QueryTriggerInteraction::UseGlobal
+                            ? world.queriesHitTriggers
+                            : q == QueryTriggerInteraction::Collide;
+  return QueryFilter{mask, triggers};
+}
+
+// How far from `origin` the farthest fixture can be (metres), to bound an endless query.
+float Reach(b2World& world, b2Vec2 origin) {
+  float reach = 0.0f;
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        const b2AABB& box = f->GetAABB(child);
+        const b2Vec2 far = b2Max(b2Abs(box.lowerBound - origin), b2Abs(box.upperBound - origin));
+        reach = std::max(reach, far.Length());
+      }
+  return reach + 1.0f;
+}
+
+// Distance (metres) from a point to the nearest child of a fixture; 0 inside it.
+float DistanceTo(b2Vec2 point, const b2Fixture& fixture) {
+  b2CircleShape dot;
+  dot.m_radius = 0.0f;
+  b2DistanceInput input;
+  input.proxyA.Set(&dot, 0);
+  input.transformA.Set(point, 0.0f);
+  input.transformB = fixture.GetBody()->GetTransform();
+  input.useRadii = true;
+  float best = std::numeric_limits<float>::max();
+  for (int32 child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+    input.proxyB.Set(fixture.GetShape(), child);
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    best = std::min(best, output.distance);
+  }
+  return best;
+}
+
+// Colliders whose fixtures overlap `shape` at `xf`, with their distance from `center`.
+class OverlapCollector final : public b2QueryCallback {
+ public:
+  OverlapCollector(const QueryFilter& filter, const b2Shape& shape, const b2Transform& xf,
+                   b2Vec2 center)
+      : filter_(filter), shape_(shape), xf_(xf), center_(center) {}
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider* c = filter_.Accept(*fixture);
+    if (!c) return true;
+    for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      if (!b2TestOverlap(&shape_, 0, fixture->GetShape(), child, xf_,
+                         fixture->GetBody()->GetTransform()))
+        continue;
+      const float distance = DistanceTo(center_, *fixture);
+      auto it = std::find_if(found.begin(), found.end(),
+                             [c](const auto& entry) { return entry.first == c; });
+      if (it == found.end())
+        found.emplace_back(c, distance);
+      else
+        it->second = std::min(it->second, distance);
+      break;
+    }
+    return true;
+  }
+
+  std::vector<std::pair<Collider*, float>> found;
+
+ private:
+  const QueryFilter& filter_;
+  const b2Shape& shape_;
+  const b2Transform& xf_;
+  b2Vec2 center_;
+};
+
+std::vector<Collider*> Overlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
+                               QueryTriggerInteraction triggers) {
+  WorldCore& world = WorldCore::Current();
+  world.SyncTransforms();
+  OverlapCollector collector(FilterFor(world, mask, triggers), shape, xf, xf.p);
+  b2AABB box;
+  shape.ComputeAABB(&box, xf, 0);
+  world.world().QueryAABB(&collector, box);
+  std::stable_sort(collector.found.begin(), collector.found.end(),
+                   [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::vector<Collider*> out;
+  for (const auto& [c, distance] : collector.found) out.push_back(c);
+  return out;
+}
+
+std::vector<Collider*> PointColliders(const glm::vec3& point, std::uint32_t mask,
+                                      QueryTriggerInteraction triggers) {
+  b2CircleShape dot;
+  dot.m_radius = 0.0f;
+  b2Transform xf;
+  xf.Set(ToB2(point), 0.0f);
+  std::vector<Collider*> out = Overlap(dot, xf, mask, triggers);
+  std::stable_sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) {
+    return a->transform().position().z < b->transform().position().z;
+  });
+  return out;
+}
+
+// The nearest hit of every collider along a ray.
+class RayCollector final : public b2RayCastCallback {
+ public:
+  RayCollector(const QueryFilter& filter, glm::vec2 direction, float length)
+      : filter_(filter), direction_(direction), length_(length) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& /*point*/, const b2Vec2& normal,
+                      float fraction) override {
+    Collider* c = filter_.Accept(*fixture);
+    if (!c) return -1.0f;
+    const glm::vec2 n(normal.x, normal.y);
+    float distance = fraction * length_;
+    if (fixture->GetType() == b2Shape::e_polygon) {
+      // The ray met the polygon's core; the outline lies one skin further out.
+      const float facing = std::max(std::abs(glm::dot(n, direction_)), 0.25f);
+      distance = std::max(0.0f, distance - FromB2(b2_polygonRadius) / facing);
+    }
+    auto it = std::find_if(hits.begin(), hits.end(),
+                           [c](const RaycastHit& h) { return h.collider.get() == c; });
+    if (it == hits.end())
+      it = hits.insert(hits.end(), RaycastHit{});
+    else if (it->distance <= distance)
+      return 1.0f;
+    it->collider = c;
+    it->normal = glm::vec3(n, 0.0f);
+    it->distance = distance;
+    return 1.0f;
+  }
+
+  std::vector<RaycastHit> hits;
+
+ private:
+  const QueryFilter& filter_;
+  glm::vec2 direction_;
+  float length_;
+};
+
+std::vector<RaycastHit> CastRay(const glm::vec3& origin, const glm::vec3& direction,
+                                float maxDistance, std::uint32_t mask,
+                                QueryTriggerInteraction triggers) {
+  const glm::vec2 flat(direction);
+  const float length = glm::length(flat);
+  std::vector<RaycastHit> hits;
+  if (!(length > 1e-6f) || !(maxDistance > 0.0f)) {
+    // A point query: the colliders under the origin, at distance 0.
+    const glm::vec3 normal = length > 1e-6f ? glm::vec3(-flat / length, 0.0f) : glm::vec3(0.0f);
+    for (Collider* c : PointColliders(origin, mask, triggers)) {
+      RaycastHit hit;
+      hit.collider = c;
+      hit.point = origin;
+      hit.normal = normal;
+      hits.push_back(hit);
+    }
+  } else {
+    WorldCore& world = WorldCore::Current();
+    world.SyncTransforms();
+    const glm::vec2 unit = flat / length;
+    float reach = maxDistance;
+    if (!std::isfinite(reach)) reach = FromB2(Reach(world.world(), ToB2(origin)));
+    RayCollector collector(FilterFor(world, mask, triggers), unit, reach);
+    const b2Vec2 start = ToB2(origin);
+    const b2Vec2 end = ToB2(glm::vec2(origin) + unit * reach);
+    if (b2DistanceSquared(start, end) > 0.0f) world.world().RayCast(&collector, start, end);
+    hits = std::move(collector.hits);
+    for (RaycastHit& hit : hits)
+      hit.point = glm::vec3(glm::vec2(origin) + unit * hit.distance, origin.z);
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+      return a.distance < b.distance;
+    });
+  }
+  for (RaycastHit& hit : hits) hit.rigidbody = hit.collider->attachedRigidbody();
+  return hits;
+}
+
+b2PolygonShape QueryBox(const glm::vec3& halfExtents) {
+  b2PolygonShape box;
+  box.SetAsBox(std::max(ToB2(std::abs(halfExtents.x)), 0.0f),
+               std::max(ToB2(std::abs(halfExtents.y)), 0.0f));
+  box.m_radius = 0.0f;  // the outline exactly, without Box2D's skin
+  return box;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, std::uint32_t layerMask,
+                                           QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits = CastRay(origin, direction, maxDistance, layerMask, triggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance, std::uint32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
+  return CastRay(origin, direction, maxDistance, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapCircle(const glm::vec3& center, float radius,
+                                              std::uint32_t layerMask,
+                                              QueryTriggerInteraction triggers) {
+  b2CircleShape circle;
+  circle.m_radius = std::isfinite(radius) ? std::max(ToB2(radius), 0.0f) : 0.0f;
+  b2Transform xf;
+  xf.Set(ToB2(center), 0.0f);
+  return Overlap(circle, xf, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                                           float angleDegrees, std::uint32_t layerMask,
+                                           QueryTriggerInteraction triggers) {
+  const b2PolygonShape box = QueryBox(halfExtents);
+  b2Transform xf;
+  xf.Set(ToB2(center), glm::radians(angleDegrees));
+  return Overlap(box, xf, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapPoint(const glm::vec3& point, std::uint32_t layerMask,
+                                             QueryTriggerInteraction triggers) {
+  return PointColliders(point, layerMask, triggers);
+}
+
+std::optional<RaycastHit> Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents,
+                                           const glm::vec3& direction, float angleDegrees,
+                                           float maxDistance, std::uint32_t layerMask,
+                                           QueryTriggerInteraction triggers) {
+  const glm::vec2 flat(direction);
+  const float length = glm::length(flat);
+  if (!(length > 1e-6f) || !(maxDistance > 0.0f)) return std::nullopt;
+  WorldCore& world = WorldCore::Current();
+  world.SyncTransforms();
+  const glm::vec2 unit = flat / length;
+  const b2PolygonShape box = QueryBox(halfExtents);
+  b2Transform start;
+  start.Set(ToB2(center), glm::radians(angleDegrees));
+  float reach = ToB2(maxDistance);
+  if (!std::isfinite(reach)) reach = Reach(world.world(), start.p);
+  const b2Vec2 translation = reach * b2Vec2(unit.x, unit.y);
+
+  // Candidates: fixtures in the box's swept bounds.
+  struct Candidates final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+      list.push_back(fixture);
+      return true;
+    }
+    std::vector<b2Fixture*> list;
+  } candidates;
+  b2AABB from, to;
+  box.ComputeAABB(&from, start, 0);
+  b2Transform end = start;
+  end.p += translation;
+  box.ComputeAABB(&to, end, 0);
+  b2AABB swept;
+  swept.Combine(from, to);
+  world.world().QueryAABB(&candidates, swept);
+
+  const QueryFilter filter = FilterFor(world, layerMask, triggers);
+  std::optional<RaycastHit> best;
+  float bestLambda = 2.0f;
+  for (b2Fixture* fixture : candidates.list) {
+    Collider* c = filter.Accept(*fixture);
+    if (!c) continue;
+    const b2Transform& xf = fixture->GetBody()->GetTransform();
+    for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      if (b2TestOverlap(&box, 0, fixture->GetShape(), child, start, xf)) continue;
+      b2ShapeCastInput input;
+      input.proxyA.Set(fixture->GetShape(), child);
+      input.proxyB.Set(&box, 0);
+      input.transformA = xf;
+      input.transformB = start;
+      input.translationB = translation;
+      b2ShapeCastOutput output;
+      if (!b2ShapeCast(&output, &input) || output.lambda >= bestLambda) continue;
+      bestLambda = output.lambda;
+      RaycastHit hit;
+      hit.collider = c;
+      hit.point = FromB2(output.point, center.z);
+      hit.normal = glm::vec3(output.normal.x, output.normal.y, 0.0f);
+      hit.distance = output.lambda * FromB2(reach);
+      best = hit;
+    }
+  }
+  if (best) best->rigidbody = best->collider->attachedRigidbody();
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/physics/internal/ContactDispatcher.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/PhysicsState.h"
+
+namespace engine {
+namespace {
+
+Collider* Resolve(ObjectId id) {
+  return static_cast<Collider*>(ObjectRegistry::Resolve(id));
+}
+
+bool Swapped(ObjectId a, ObjectId b) {
+  return PackId(b) < PackId(a);
+}
+
+std::pair<std::uint64_t, std::uint64_t> KeyOf(ObjectId a, ObjectId b) {
+  return Swapped(a, b) ? std::pair{PackId(b), PackId(a)} : std::pair{PackId(a), PackId(b)};
+}
+
+template <class F>
+void SendToComponents(std::vector<ObjectId>& scratch, GameObject& object, const char* what,
+                      const F& call) {
+  // Ids first: a callback may add or remove components.
+  scratch.clear();
+  for (const auto& c : object.components()) scratch.push_back(c->id());
+  for (ObjectId id : scratch) {
+    auto* component = static_cast<Component*>(ObjectRegistry::Resolve(id));
+    if (!component || !component->isActiveAndEnabled()) continue;
+    Engine::SafeCall(*component, what, [&] { call(*component); });
+  }
+}
+
+}  // namespace
+
+void ContactDispatcher::Dispatch(b2World& world, ContactRecorder& recorder) {
+  ++round_;
+  notices_.clear();
+  points_.clear();
+  recorder.TakeEvents(events_);
+  for (const ContactEvent& event : events_) Apply(event);
+  // Pairs whose shapes were rebuilt and that did not touch again in this step have ended.
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->second.lost && it->second.touching == 0) {
+      PushNotice(Kind::Exit, it->second.sensor, UnpackId(it->first.first),
+                 UnpackId(it->first.second), {0.0f, 0.0f}, {0.0f, 0.0f});
+      it = pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  Gather(world, recorder);
+  AddStays();
+  for (const Notice& notice : notices_) Deliver(notice);
+}
+
+void ContactDispatcher::PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second,
+                                   b2Vec2 velocityFirst, b2Vec2 velocitySecond) {
+  Notice notice;
+  notice.kind = kind;
+  notice.sensor = sensor;
+  notice.first = first;
+  notice.second = second;
+  notice.velocityFirst = velocityFirst;
+  notice.velocitySecond = velocitySecond;
+  notice.pointStart = points_.size();
+  notices_.push_back(notice);
+}
+
+void ContactDispatcher::Apply(const ContactEvent& event) {
+  const bool swap = Swapped(event.colliderA, event.colliderB);
+  const ObjectId first = swap ? event.colliderB : event.colliderA;
+  const ObjectId second = swap ? event.colliderA : event.colliderB;
+  const Key key = KeyOf(first, second);
+  if (event.kind == ContactEvent::Kind::Begin) {
+    Pair& pair = pairs_[key];
+    if (pair.touching++ > 0) return;
+    if (pair.lost) {
+      pair.lost = false;
+      if (pair.sensor == event.sensor) return;  // the same contact, on rebuilt shapes
+      PushNotice(Kind::Exit, pair.sensor, first, second, {0.0f, 0.0f}, {0.0f, 0.0f});
+    }
+    pair.sensor = event.sensor;
+    pair.enteredRound = round_;
+    PushNotice(Kind::Enter, event.sensor, first, second, swap ? event.velocityB : event.velocityA,
+               swap ? event.velocityA : event.velocityB);
+    const ContactSnapshot& shot = event.snapshot;
+    const b2Vec2 normal = swap ? -shot.normal : shot.normal;
+    for (int i = 0; i < shot.pointCount; ++i)
+      points_.push_back(Point{shot.points[i], normal, shot.separations[i]});
+    notices_.back().pointCount = static_cast<std::size_t>(shot.pointCount);
+    return;
+  }
+  auto it = pairs_.find(key);
+  if (it == pairs_.end()) return;
+  Pair& pair = it->second;
+  if (pair.touching > 0) --pair.touching;
+  if (pair.touching > 0) return;
+  if (event.rebuild) {
+    pair.lost = true;
+    return;
+  }
+  PushNotice(Kind::Exit, pair.sensor, first, second, {0.0f, 0.0f}, {0.0f, 0.0f});
+  pairs_.erase(it);
+}
+
+void ContactDispatcher::Gather(b2World& world, ContactRecorder& recorder) {
+  for (auto& [key, pair] : pairs_) {
+    pair.points.clear();
+    pair.impulseOnSecond.SetZero();
+  }
+  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() ||
+        contact->GetFixtureB()->IsSensor())
+      continue;
+    const ObjectId a = UnpackId(contact->GetFixtureA()->GetUserData().pointer);
+    const ObjectId b = UnpackId(contact->GetFixtureB()->GetUserData().pointer);
+    auto it = pairs_.find(KeyOf(a, b));
+    if (it == pairs_.end()) continue;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const b2Vec2 normal = Swapped(a, b) ? -manifold.normal : manifold.normal;
+    for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
+      it->second.points.push_back(Point{manifold.points[i], normal, manifold.separations[i]});
+  }
+  for (const ContactImpulseRecord& record : recorder.impulses()) {
+    auto it = pairs_.find(KeyOf(record.colliderA, record.colliderB));
+    if (it == pairs_.end()) continue;
+    it->second.impulseOnSecond +=
+        Swapped(record.colliderA, record.colliderB) ? -record.onB : record.onB;
+  }
+  recorder.impulses().clear();
+  for (Notice& notice : notices_) {
+    if (notice.kind != Kind::Enter) continue;
+    auto it = pairs_.find(KeyOf(notice.first, notice.second));
+    if (it != pairs_.end()) notice.impulseOnSecond = it->second.impulseOnSecond;
+  }
+}
+
+void ContactDispatcher::AddStays() {
+  for (auto& [key, pair] : pairs_) {
+    if (pair.touching == 0 || pair.enteredRound == round_) continue;
+    PushNotice(Kind::Stay, pair.sensor, UnpackId(key.first), UnpackId(key.second), {0.0f, 0.0f},
+               {0.0f, 0.0f});
+    Notice& notice = notices_.back();
+    notice.impulseOnSecond = pair.impulseOnSecond;
+    points_.insert(points_.end(), pair.points.begin(), pair.points.end());
+    notice.pointCount = pair.points.size();
+  }
+}
+
+void ContactDispatcher::Deliver(const Notice& notice) {
+  Collider* first = Resolve(notice.first);
+  Collider* second = Resolve(notice.second);
+  if (notice.sensor) {
+    if (!first || !second) return;  // a trigger call needs both colliders
+    DeliverTrigger(notice, *first, *second);
+    DeliverTrigger(notice, *second, *first);
+    return;
+  }
+  if (first) DeliverCollision(notice, true);
+  if (second) DeliverCollision(notice, false);
+}
+
+void ContactDispatcher::DeliverCollision(const Notice& notice, bool toFirst) {
+  Collider* self = Resolve(toFirst ? notice.first : notice.second);
+  Collider* other = Resolve(toFirst ? notice.second : notice.first);
+  if (!self) return;
+  auto velocityOf = [&](const Collider* c, b2Vec2 recorded) {
+    if (notice.kind == Kind::Enter) return recorded;
+    const b2Body* body = c ? c->physics_->body : nullptr;
+    return body ? body->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
+  };
+  const b2Vec2 velocitySelf =
+      velocityOf(self, toFirst ? notice.velocityFirst : notice.velocitySecond);
+  const b2Vec2 velocityOther =
+      velocityOf(other, toFirst ? notice.velocitySecond : notice.velocityFirst);
+
+  Collision& c = collision_;
+  c.collider = other;
+  c.rigidbody = other ? other->physics_->attached : Ref<Rigidbody>();
+  c.gameObject = other ? &other->gameObject() : nullptr;
+  c.relativeVelocity = FromB2(velocityOther - velocitySelf, 0.0f);
+  c.impulse = FromB2(toFirst ? -notice.impulseOnSecond : notice.impulseOnSecond, 0.0f);
+  c.contacts.clear();
+  for (std::size_t i = 0; i < notice.pointCount; ++i) {
+    const Point& p = points_[notice.pointStart + i];
+    ContactPoint point;
+    point.point = FromB2(p.point, 0.0f);
+    point.normal =
+        glm::vec3(toFirst ? -p.normal.x : p.normal.x, toFirst ? -p.normal.y : p.normal.y, 0.0f);
+    point.separation = FromB2(p.separation);
+    point.thisCollider = self;
+    c.contacts.push_back(point);
+  }
+
+  const Ref<Rigidbody> body = self->physics_->attached;
+  GameObject* objects[2] = {&self->gameObject(), body ? &body->gameObject() : nullptr};
+  if (objects[1] == objects[0]) objects[1] = nullptr;
+  for (GameObject* object : objects) {
+    if (!object) continue;
+    switch (notice.kind) {
+      case Kind::Enter:
+        SendToComponents(receivers_, *object, "OnCollisionEnter",
+                         [&](Component& r) { r.OnCollisionEnter(c); });
+        break;
+      case Kind::Stay:
+        SendToComponents(receivers_, *object, "OnCollisionStay",
+                         [&](Component& r) { r.OnCollisionStay(c); });
+        break;
+      case Kind::Exit:
+        SendToComponents(receivers_, *object, "OnCollisionExit",
+                         [&](Component& r) { r.OnCollisionExit(c); });
+        break;
+    }
+  }
+}
+
+void ContactDispatcher::DeliverTrigger(const Notice& notice, Collider& receiver, Collider& other) {
+  const Ref<Collider> otherRef = &other;
+  const Ref<Rigidbody> body = receiver.physics_->attached;
+  GameObject* objects[2] = {&receiver.gameObject(), body ? &body->gameObject() : nullptr};
+  if (objects[1] == objects[0]) objects[1] = nullptr;
+  for (GameObject* object : objects) {
+    if (!object) continue;
+    SendToComponents(receivers_, *object, "OnTrigger", [&](Component& r) {
+      Collider* o = otherRef.get();
+      if (!o) return;
+      switch (notice.kind) {
+        case Kind::Enter:
+          r.OnTriggerEnter(*o);
+          break;
+        case Kind::Stay:
+          r.OnTriggerStay(*o);
+          break;
+        case Kind::Exit:
+          r.OnTriggerExit(*o);
+          break;
+      }
+    });
+  }
+}
+
+}  // namespace engine

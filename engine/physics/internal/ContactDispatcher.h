@@ -1,0 +1,69 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/internal/ContactRecorder.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+
+// Turns what the recorder saw in a step into collision and trigger enter, stay and exit calls,
+// counted per collider pair (a capsule of several fixtures enters once). Runs after the step,
+// outside Box2D; a pair whose shapes were only rebuilt goes on without an exit and an enter.
+class ContactDispatcher {
+ public:
+  void Dispatch(b2World& world, ContactRecorder& recorder);
+
+ private:
+  struct Point {
+    b2Vec2 point{0.0f, 0.0f};
+    b2Vec2 normal{0.0f, 0.0f};  // from the pair's first collider to its second
+    float separation = 0.0f;
+  };
+  struct Pair {
+    bool sensor = false;
+    int touching = 0;   // fixture contacts of the pair now touching
+    bool lost = false;  // ended by a rebuild; an exit unless it touches again in this step
+    std::uint64_t enteredRound = 0;
+    std::vector<Point> points;  // gathered this round
+    b2Vec2 impulseOnSecond{0.0f, 0.0f};
+  };
+  enum class Kind : std::uint8_t { Enter, Stay, Exit };
+  struct Notice {
+    Kind kind = Kind::Enter;
+    bool sensor = false;
+    ObjectId first, second;
+    b2Vec2 velocityFirst{0.0f, 0.0f}, velocitySecond{0.0f, 0.0f};
+    b2Vec2 impulseOnSecond{0.0f, 0.0f};
+    std::size_t pointStart = 0, pointCount = 0;  // in points_
+  };
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+  void Apply(const ContactEvent& event);
+  void Gather(b2World& world, ContactRecorder& recorder);
+  void AddStays();
+  void Deliver(const Notice& notice);
+  void DeliverCollision(const Notice& notice, bool toFirst);
+  void DeliverTrigger(const Notice& notice, Collider& receiver, Collider& other);
+  void PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second, b2Vec2 velocityFirst,
+                  b2Vec2 velocitySecond);
+
+  std::map<Key, Pair> pairs_;
+  std::vector<ContactEvent> events_;
+  std::vector<Notice> notices_;
+  std::vector<Point> points_;
+  std::vector<ObjectId> receivers_;
+  Collision collision_;
+  std::uint64_t round_ = 0;
+};
+
+}  // namespace engine

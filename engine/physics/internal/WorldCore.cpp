@@ -1,0 +1,593 @@
+#include "engine/physics/internal/WorldCore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/ColliderShapes.h"
+#include "engine/physics/internal/PhysicsState.h"
+
+namespace engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kDefaultGravity = -9.81f;  // units / s^2
+
+glm::vec2 Rotate(glm::vec2 v, float angle) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+// World x-y position (units) and z angle (radians) of a transform.
+struct Pose {
+  glm::vec2 position;
+  float angle;
+};
+Pose PoseOf(const Transform& t) {
+  return Pose{glm::vec2(t.position()), glm::radians(t.angleZ())};
+}
+
+// Where `collider` sits in the frame of `body` (both read from their transforms).
+ColliderFrame RelativeFrame(const Transform& collider, const Transform& body) {
+  ColliderFrame frame;
+  frame.scale = glm::vec2(collider.lossyScale());
+  if (&collider == &body) return frame;
+  const Pose c = PoseOf(collider), b = PoseOf(body);
+  frame.offset = Rotate(c.position - b.position, -b.angle);
+  frame.angle = c.angle - b.angle;
+  return frame;
+}
+
+int DepthOf(const Transform& t) {
+  int depth = 0;
+  for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+template <class T>
+void WorldCore::SwapRemove(std::vector<Ref<T>>& list, std::size_t index) {
+  if (index >= list.size()) return;
+  if (index + 1 != list.size()) {
+    list[index] = list.back();
+    if (T* moved = list[index].get()) moved->physics_->index = index;
+  }
+  list.pop_back();
+}
+
+bool ColliderFrame::SameAs(const ColliderFrame& other) const {
+  const glm::vec2 scaleTolerance = 1e-5f * glm::max(glm::abs(scale), glm::vec2(1.0f));
+  return glm::all(glm::lessThan(glm::abs(offset - other.offset), glm::vec2(1e-4f))) &&
+         std::abs(angle - other.angle) < 1e-5f &&
+         glm::all(glm::lessThan(glm::abs(scale - other.scale), scaleTolerance));
+}
+
+WorldCore::WorldCore() : world_(std::make_unique<b2World>(b2Vec2(0.0f, ToB2(kDefaultGravity)))) {
+  world_->SetContactListener(&recorder_);
+  world_->SetContactFilter(&filter_);
+  world_->SetDestructionListener(this);
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+}
+
+WorldCore::~WorldCore() {
+  // Components normally leave on disable; whatever is still here must not keep Box2D pointers.
+  for (const auto& ref : bodies_)
+    if (Rigidbody* b = ref.get()) *b->physics_ = RigidbodyState{};
+  for (const auto& ref : colliders_)
+    if (Collider* c = ref.get()) *c->physics_ = ColliderState{};
+  for (const auto& ref : joints_)
+    if (Joint* j = ref.get()) *j->physics_ = JointState{};
+  world_->SetDestructionListener(nullptr);
+  world_->SetContactListener(nullptr);
+  world_->SetContactFilter(nullptr);
+}
+
+WorldCore& WorldCore::Current() {
+  return PhysicsWorld::Get().core();
+}
+
+Collider* WorldCore::ColliderOf(b2Fixture& fixture) {
+  return static_cast<Collider*>(ObjectRegistry::Resolve(UnpackId(fixture.GetUserData().pointer)));
+}
+
+// ---- bodies -------------------------------------------------------------------------------
+
+void WorldCore::AddBody(Rigidbody& rb) {
+  RigidbodyState& s = *rb.physics_;
+  const RigidbodyDef& d = rb.def_;
+  const Transform& t = rb.transform();
+  const glm::vec3 position = t.position();
+  const float angle = glm::radians(t.angleZ());
+  b2BodyDef def;
+  def.type = d.isKinematic ? b2_kinematicBody : b2_dynamicBody;
+  def.position = ToB2(position);
+  def.angle = angle;
+  def.linearDamping = d.drag;
+  def.angularDamping = d.angularDrag;
+  def.gravityScale = d.useGravity ? 1.0f : 0.0f;
+  def.fixedRotation = d.freezeRotation;
+  def.bullet = d.collisionDetectionMode == CollisionDetectionMode::ContinuousDynamic;
+  def.userData.pointer = PackId(rb.id());
+  s.world = this;
+  s.index = bodies_.size();
+  bodies_.emplace_back(&rb);
+  s.body = world_->CreateBody(&def);
+  s.z = position.z;
+  s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
+  ApplyMass(rb);
+  // Colliders below may belong to this body now, and joints may have waited for it.
+  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>())
+    if (c->physics_->world == this) MarkDirty(*c);
+  for (const auto& ref : joints_)
+    if (Joint* j = ref.get(); j && j->physics_->waiting) MarkDirty(*j);
+}
+
+void WorldCore::RemoveBody(Rigidbody& rb) {
+  RigidbodyState& s = *rb.physics_;
+  if (s.world != this) return;
+  {
+    // Its colliders move to the next body up or become static.
+    ContactRecorder::RebuildScope rebuild(recorder_);
+    for (const auto& ref : colliders_) {
+      Collider* c = ref.get();
+      if (!c || c->physics_->attached.get() != &rb) continue;
+      for (b2Fixture* f : c->physics_->fixtures) s.body->DestroyFixture(f);
+      c->physics_->fixtures.clear();
+      c->physics_->body = nullptr;
+      c->physics_->attached.Reset();
+      MarkDirty(*c);
+    }
+  }
+  world_->DestroyBody(s.body);  // its joints go with it (SayGoodbye)
+  SwapRemove(bodies_, s.index);
+  s = RigidbodyState{};
+}
+
+void WorldCore::SetBodyEnabled(Rigidbody& rb, bool enabled) {
+  if (rb.physics_->world == this) rb.physics_->body->SetEnabled(enabled);
+}
+
+void WorldCore::SetBodyType(Rigidbody& rb) {
+  RigidbodyState& s = *rb.physics_;
+  if (s.world != this) return;
+  {
+    ContactRecorder::RebuildScope rebuild(recorder_);
+    s.body->SetType(rb.def_.isKinematic ? b2_kinematicBody : b2_dynamicBody);
+  }
+  ApplyMass(rb);
+}
+
+void WorldCore::MarkMassDirty(Rigidbody& rb) {
+  RigidbodyState& s = *rb.physics_;
+  if (s.world != this || s.massDirty) return;
+  s.massDirty = true;
+  dirtyMasses_.emplace_back(&rb);
+  pending_ = true;
+}
+
+void WorldCore::ApplyMass(Rigidbody& rb) {
+  RigidbodyState& s = *rb.physics_;
+  s.massDirty = false;
+  b2Body& body = *s.body;
+  if (body.GetType() != b2_dynamicBody) return;
+  body.ResetMassData();  // from the shapes at density 1: centre and inertia
+  b2MassData data;
+  body.GetMassData(&data);
+  bool shaped = false;
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    shaped = shaped || f->GetDensity() > 0.0f;
+  const float mass = rb.def_.mass;
+  float centerInertia = 0.0f;
+  if (shaped && data.mass > 0.0f) {
+    centerInertia = (data.I - data.mass * b2Dot(data.center, data.center)) * (mass / data.mass);
+  } else {
+    // No solid shape: the inertia of a disc of radius 0.5 units about the origin.
+    data.center.SetZero();
+    const float r = ToB2(0.5f);
+    centerInertia = 0.5f * mass * r * r;
+  }
+  data.mass = mass;
+  data.I = centerInertia + mass * b2Dot(data.center, data.center);
+  body.SetMassData(&data);
+}
+
+void WorldCore::Teleport(Rigidbody& rb, glm::vec3 position, float angle) {
+  RigidbodyState& s = *rb.physics_;
+  Transform& t = rb.transform();
+  t.SetPositionAndRotation(position, glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+  if (s.world != this) return;
+  s.body->SetTransform(ToB2(position), angle);
+  s.z = position.z;
+  s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
+  t.ClearChanged();
+}
+
+// ---- colliders ----------------------------------------------------------------------------
+
+void WorldCore::AddCollider(Collider& c) {
+  ColliderState& s = *c.physics_;
+  s.world = this;
+  s.index = colliders_.size();
+  s.layer = c.gameObject().layer();
+  colliders_.emplace_back(&c);
+  MarkDirty(c);
+}
+
+void WorldCore::RemoveCollider(Collider& c) {
+  ColliderState& s = *c.physics_;
+  if (s.world != this) return;
+  DestroyFixtures(c);
+  ReleaseStaticBody(c);
+  SwapRemove(colliders_, s.index);
+  const bool hasIgnores = s.hasIgnores;
+  s = ColliderState{};
+  s.hasIgnores = hasIgnores;
+}
+
+void WorldCore::MarkDirty(Collider& c) {
+  ColliderState& s = *c.physics_;
+  if (s.world != this || s.dirty) return;
+  s.dirty = true;
+  dirtyColliders_.emplace_back(&c);
+  pending_ = true;
+}
+
+void WorldCore::Reset(Collider& c) {
+  DestroyFixtures(c);
+  MarkDirty(c);
+}
+
+void WorldCore::Refilter(Collider& c) {
+  for (b2Fixture* f : c.physics_->fixtures) f->Refilter();
+}
+
+void WorldCore::RefilterLayers(int layer1, int layer2) {
+  for (const auto& ref : colliders_)
+    if (Collider* c = ref.get();
+        c && (c->physics_->layer == layer1 || c->physics_->layer == layer2))
+      Refilter(*c);
+}
+
+void WorldCore::IgnorePair(Collider& a, Collider& b, bool ignore) {
+  filter_.SetIgnored(a.id(), b.id(), ignore);
+  if (ignore) a.physics_->hasIgnores = b.physics_->hasIgnores = true;
+  if (a.physics_->world == this) Refilter(a);
+  if (b.physics_->world == this) Refilter(b);
+}
+
+void WorldCore::DestroyFixtures(Collider& c) {
+  ColliderState& s = *c.physics_;
+  for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
+  s.fixtures.clear();
+  if (Rigidbody* rb = s.attached.get()) MarkMassDirty(*rb);
+}
+
+void WorldCore::ReleaseStaticBody(Collider& c) {
+  ColliderState& s = *c.physics_;
+  if (!s.ownsBody) return;
+  world_->DestroyBody(s.body);
+  s.body = nullptr;
+  s.ownsBody = false;
+}
+
+Rigidbody* WorldCore::FindBody(const Collider& c) const {
+  for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+    for (const auto& component : o->components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->physics_->world == this)
+        return rb;
+  return nullptr;
+}
+
+void WorldCore::Rebuild(Collider& c) {
+  ColliderState& s = *c.physics_;
+  s.dirty = false;
+  {
+    ContactRecorder::RebuildScope rebuild(recorder_);
+    DestroyFixtures(c);
+  }
+  const Transform& t = c.transform();
+  Rigidbody* rb = FindBody(c);
+  if (rb) {
+    ReleaseStaticBody(c);
+    s.body = rb->physics_->body;
+    s.frame = RelativeFrame(t, rb->transform());
+  } else {
+    const Pose pose = PoseOf(t);
+    if (!s.ownsBody) {
+      b2BodyDef def;
+      def.position = ToB2(pose.position);
+      def.angle = pose.angle;
+      def.userData.pointer = PackId(c.id());
+      s.body = world_->CreateBody(&def);
+      s.ownsBody = true;
+    } else {
+      s.body->SetTransform(ToB2(pose.position), pose.angle);
+    }
+    s.frame = ColliderFrame{};
+    s.frame.scale = glm::vec2(t.lossyScale());
+  }
+  s.attached = rb;
+  s.layer = c.gameObject().layer();
+
+  ColliderShapes shapes(s.frame);
+  c.Describe(shapes);
+  if (shapes.rejected() > 0)
+    Log::Warning("{} on '{}' has a polygon without area; that part makes no shape", c.typeName(),
+                 c.gameObject().name());
+  b2FixtureDef def;
+  def.density = c.isTrigger() ? 0.0f : 1.0f;
+  def.friction = c.material().friction;
+  def.restitution = c.material().bounciness;
+  def.isSensor = c.isTrigger();
+  def.userData.pointer = PackId(c.id());
+  shapes.CreateFixtures(*s.body, def, s.fixtures);
+  if (rb) MarkMassDirty(*rb);
+}
+
+// ---- joints -------------------------------------------------------------------------------
+
+void WorldCore::AddJoint(Joint& j) {
+  JointState& s = *j.physics_;
+  s.world = this;
+  s.index = joints_.size();
+  joints_.emplace_back(&j);
+  MarkDirty(j);
+}
+
+void WorldCore::RemoveJoint(Joint& j) {
+  JointState& s = *j.physics_;
+  if (s.world != this) return;
+  DestroyJoint(j);
+  SwapRemove(joints_, s.index);
+  s = JointState{};
+}
+
+void WorldCore::MarkDirty(Joint& j) {
+  JointState& s = *j.physics_;
+  if (s.world != this || s.broken) return;
+  s.dirty = true;
+  s.waiting = false;
+  jointsDirty_ = true;
+  pending_ = true;
+}
+
+void WorldCore::DestroyJoint(Joint& j) {
+  JointState& s = *j.physics_;
+  if (!s.joint) return;
+  world_->DestroyJoint(s.joint);
+  s.joint = nullptr;
+}
+
+void WorldCore::CreateJoint(Joint& j) {
+  JointState& s = *j.physics_;
+  s.dirty = false;
+  DestroyJoint(j);
+  Rigidbody* own = j.gameObject().GetComponent<Rigidbody>();
+  if (!own || own->physics_->world != this) {
+    s.waiting = true;
+    return;
+  }
+  JointFrame frame;
+  frame.world = world_.get();
+  frame.bodyB = own->physics_->body;
+  Pose a{glm::vec2(0.0f), 0.0f};
+  if (j.def_.connectedBody.id().empty()) {
+    frame.bodyA = ground_;
+  } else {
+    Rigidbody* other = j.def_.connectedBody.get();
+    if (!other || other->physics_->world != this || other == own) {
+      if (other == own)
+        Log::Warning("{} on '{}' is connected to its own body", j.typeName(),
+                     j.gameObject().name());
+      s.waiting = true;
+      return;
+    }
+    frame.bodyA = other->physics_->body;
+    a = PoseOf(other->transform());
+  }
+  const Pose b = PoseOf(own->transform());
+  const glm::vec2 anchor(j.transform().TransformPoint(j.def_.anchor));
+  frame.localAnchorA = ToB2(Rotate(anchor - a.position, -a.angle));
+  frame.localAnchorB = ToB2(Rotate(anchor - b.position, -b.angle));
+  frame.referenceAngle = b.angle - a.angle;
+  frame.collideConnected = j.def_.enableCollision;
+  frame.userData = PackId(j.id());
+  s.joint = j.Create(frame);
+  s.waiting = false;
+}
+
+void WorldCore::SayGoodbye(b2Joint* joint) {
+  if (auto* j =
+          static_cast<Joint*>(ObjectRegistry::Resolve(UnpackId(joint->GetUserData().pointer)));
+      j && j->physics_->joint == joint) {
+    j->physics_->joint = nullptr;
+    j->physics_->waiting = true;
+  }
+}
+
+void WorldCore::SayGoodbye(b2Fixture* fixture) {
+  if (Collider* c = ColliderOf(*fixture)) std::erase(c->physics_->fixtures, fixture);
+}
+
+// ---- sync and step ------------------------------------------------------------------------
+
+void WorldCore::FlushPending() {
+  if (!pending_) return;
+  std::vector<Ref<Collider>> colliders;
+  colliders.swap(dirtyColliders_);
+  for (const auto& ref : colliders)
+    if (Collider* c = ref.get(); c && c->physics_->world == this && c->physics_->dirty) Rebuild(*c);
+  std::vector<Ref<Rigidbody>> masses;
+  masses.swap(dirtyMasses_);
+  for (const auto& ref : masses)
+    if (Rigidbody* rb = ref.get(); rb && rb->physics_->world == this && rb->physics_->massDirty)
+      ApplyMass(*rb);
+  if (jointsDirty_) {
+    jointsDirty_ = false;
+    for (std::size_t i = 0; i < joints_.size(); ++i)
+      if (Joint* j = joints_[i].get(); j && j->physics_->dirty) CreateJoint(*j);
+  }
+  pending_ = !dirtyColliders_.empty() || !dirtyMasses_.empty() || jointsDirty_;
+}
+
+void WorldCore::CheckCollider(Collider& c) {
+  ColliderState& s = *c.physics_;
+  const Transform& t = c.transform();
+  if (const int layer = c.gameObject().layer(); layer != s.layer) {
+    s.layer = layer;
+    Refilter(c);
+  }
+  if (!t.hasChanged() || s.dirty) return;
+  Rigidbody* rb = FindBody(c);
+  if (rb != s.attached.get()) {
+    MarkDirty(c);
+  } else if (rb) {
+    if (!RelativeFrame(t, rb->transform()).SameAs(s.frame)) MarkDirty(c);
+  } else if (s.ownsBody) {
+    ColliderFrame frame;
+    frame.scale = glm::vec2(t.lossyScale());
+    if (!frame.SameAs(s.frame)) {
+      MarkDirty(c);
+      return;
+    }
+    const Pose pose = PoseOf(t);
+    s.body->SetTransform(ToB2(pose.position), pose.angle);
+  }
+}
+
+void WorldCore::CheckBody(Rigidbody& rb) {
+  RigidbodyState& s = *rb.physics_;
+  const Transform& t = rb.transform();
+  if (!t.hasChanged()) return;
+  const glm::vec3 position = t.position();
+  const float angle = glm::radians(t.angleZ());
+  s.z = position.z;
+  const b2Vec2 target = ToB2(position);
+  if (b2DistanceSquared(target, s.body->GetPosition()) < 1e-12f &&
+      std::abs(std::remainder(angle - s.body->GetAngle(), 2.0f * b2_pi)) < 1e-6f)
+    return;
+  s.body->SetTransform(target, angle);
+  s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
+}
+
+void WorldCore::SyncTransforms() {
+  FlushPending();
+  for (std::size_t i = 0; i < colliders_.size(); ++i)
+    if (Collider* c = colliders_[i].get()) CheckCollider(*c);
+  for (std::size_t i = 0; i < bodies_.size(); ++i)
+    if (Rigidbody* rb = bodies_[i].get()) CheckBody(*rb);
+  for (const auto& ref : colliders_)
+    if (Collider* c = ref.get()) c->transform().ClearChanged();
+  for (const auto& ref : bodies_)
+    if (Rigidbody* rb = ref.get()) rb->transform().ClearChanged();
+  FlushPending();
+}
+
+void WorldCore::BeginMoves(float dt) {
+  for (const auto& ref : bodies_) {
+    Rigidbody* rb = ref.get();
+    if (!rb) continue;
+    RigidbodyState& s = *rb->physics_;
+    if (!s.moveTo && !s.turnTo) continue;
+    s.velocityBeforeMove = s.body->GetLinearVelocity();
+    s.angularVelocityBeforeMove = s.body->GetAngularVelocity();
+    if (s.moveTo)
+      s.body->SetLinearVelocity((1.0f / dt) * (ToB2(*s.moveTo) - s.body->GetPosition()));
+    if (s.turnTo)
+      s.body->SetAngularVelocity(std::remainder(*s.turnTo - s.body->GetAngle(), 2.0f * b2_pi) / dt);
+  }
+}
+
+void WorldCore::EndMoves() {
+  for (const auto& ref : bodies_) {
+    Rigidbody* rb = ref.get();
+    if (!rb) continue;
+    RigidbodyState& s = *rb->physics_;
+    if (s.moveTo || s.turnTo) {
+      if (s.moveTo) s.body->SetLinearVelocity(s.velocityBeforeMove);
+      if (s.turnTo) s.body->SetAngularVelocity(s.angularVelocityBeforeMove);
+      s.moveTo.reset();
+      s.turnTo.reset();
+    }
+    const float limit = std::max(rb->def_.maxAngularVelocity, 0.0f);
+    if (const float w = s.body->GetAngularVelocity(); std::abs(w) > limit)
+      s.body->SetAngularVelocity(std::copysign(limit, w));
+  }
+}
+
+void WorldCore::WritePoses() {
+  writeOrder_.clear();
+  for (const auto& ref : bodies_)
+    if (Rigidbody* rb = ref.get(); rb && rb->physics_->body->IsEnabled())
+      writeOrder_.emplace_back(DepthOf(rb->transform()), rb);
+  // Parents before children, so that a child keeps its own pose.
+  std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, rb] : writeOrder_) {
+    RigidbodyState& s = *rb->physics_;
+    const b2Body& body = *s.body;
+    const float angle = body.GetAngle();
+    s.previous = s.current;
+    s.current = BodyPose{FromB2(body.GetPosition()), glm::degrees(angle)};
+    Transform& t = rb->transform();
+    if (!body.IsAwake() && !t.hasChanged()) continue;
+    t.SetPositionAndRotation(glm::vec3(s.current.position, s.z),
+                             glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+    t.ClearChanged();
+  }
+}
+
+void WorldCore::BreakJoints(float dt) {
+  const float invDt = 1.0f / dt;
+  std::vector<std::pair<Ref<Joint>, float>> broken;
+  for (const auto& ref : joints_) {
+    Joint* j = ref.get();
+    if (!j || !j->physics_->joint) continue;
+    JointState& s = *j->physics_;
+    s.force = FromB2(s.joint->GetReactionForce(invDt));
+    s.torque = TorqueFromB2(j->BreakingTorque(invDt));
+    const float force = glm::length(s.force);
+    if (force > j->def_.breakForce)
+      broken.emplace_back(j, force);
+    else if (s.torque > j->def_.breakTorque)
+      broken.emplace_back(j, s.torque);
+  }
+  for (const auto& [ref, force] : broken) {
+    Joint* j = ref.get();
+    if (!j) continue;
+    DestroyJoint(*j);
+    j->physics_->broken = true;
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : j->gameObject().components()) receivers.emplace_back(c.get());
+    for (const auto& r : receivers)
+      if (Component* c = r.get(); c && c->isActiveAndEnabled())
+        Engine::SafeCall(*c, "OnJointBreak", [&, f = force] { c->OnJointBreak(f); });
+    if (Joint* still = ref.get()) Object::Destroy(still);
+  }
+}
+
+void WorldCore::Step(float dt) {
+  SyncTransforms();
+  for (std::size_t i = 0; i < joints_.size(); ++i)
+    if (Joint* j = joints_[i].get(); j && j->physics_->joint) j->BeforeStep(dt);
+  BeginMoves(dt);
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  EndMoves();
+  if (recorder_.TakeFailure()) Log::Error("Physics: contact records were lost (out of memory)");
+  WritePoses();
+  BreakJoints(dt);
+  dispatcher_.Dispatch(*world_, recorder_);
+}
+
+}  // namespace engine

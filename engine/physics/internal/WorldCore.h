@@ -1,0 +1,112 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/internal/ContactDispatcher.h"
+#include "engine/physics/internal/ContactRecorder.h"
+#include "engine/physics/internal/LayerFilter.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+
+// The Box2D world behind PhysicsWorld and the bookkeeping that ties it to the components.
+// Components register while enabled; shapes, masses and joints are (re)built lazily, before the
+// next step, query or call that needs them. Nothing here runs while Box2D is stepping except
+// the recorder and the filter.
+class WorldCore final : private b2DestructionListener {
+ public:
+  WorldCore();
+  ~WorldCore() override;
+  WorldCore(const WorldCore&) = delete;
+  WorldCore& operator=(const WorldCore&) = delete;
+
+  // The current engine's world core (adds the PhysicsWorld system when missing).
+  static WorldCore& Current();
+
+  b2World& world() { return *world_; }
+  LayerFilter& filter() { return filter_; }
+  ContactRecorder& recorder() { return recorder_; }
+  b2Body& ground() { return *ground_; }
+  const std::vector<Ref<Collider>>& colliders() const { return colliders_; }
+
+  bool queriesHitTriggers = true;
+
+  // Bodies.
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  void SetBodyEnabled(Rigidbody& body, bool enabled);
+  void SetBodyType(Rigidbody& body);
+  void MarkMassDirty(Rigidbody& body);
+  // Moves the body and its transform at once (units, radians).
+  void Teleport(Rigidbody& body, glm::vec3 position, float angle);
+
+  // Colliders.
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void MarkDirty(Collider& collider);
+  // Ends the collider's contacts now (as real exits) and rebuilds it later.
+  void Reset(Collider& collider);
+  void Refilter(Collider& collider);
+  void RefilterLayers(int layer1, int layer2);
+  void IgnorePair(Collider& a, Collider& b, bool ignore);
+
+  // Joints.
+  void AddJoint(Joint& joint);
+  void RemoveJoint(Joint& joint);
+  void MarkDirty(Joint& joint);
+
+  // Builds what waits (shapes, masses, joints); cheap when nothing does.
+  void FlushPending();
+  // FlushPending, then brings transforms moved by code into the world.
+  void SyncTransforms();
+  // One fixed step of `dt` game seconds (see PhysicsWorld).
+  void Step(float dt);
+
+  static Collider* ColliderOf(b2Fixture& fixture);
+
+ private:
+  template <class T>
+  static void SwapRemove(std::vector<Ref<T>>& list, std::size_t index);
+
+  void SayGoodbye(b2Joint* joint) override;
+  void SayGoodbye(b2Fixture* fixture) override;
+
+  Rigidbody* FindBody(const Collider& collider) const;
+  void Rebuild(Collider& collider);
+  void DestroyFixtures(Collider& collider);
+  void ReleaseStaticBody(Collider& collider);
+  void ApplyMass(Rigidbody& body);
+  void CreateJoint(Joint& joint);
+  void DestroyJoint(Joint& joint);
+  void CheckCollider(Collider& collider);
+  void CheckBody(Rigidbody& body);
+  void BeginMoves(float dt);
+  void EndMoves();
+  void WritePoses();
+  void BreakJoints(float dt);
+
+  ContactRecorder recorder_;
+  LayerFilter filter_;
+  ContactDispatcher dispatcher_;
+  std::unique_ptr<b2World> world_;
+  b2Body* ground_ = nullptr;
+
+  std::vector<Ref<Rigidbody>> bodies_;
+  std::vector<Ref<Collider>> colliders_;
+  std::vector<Ref<Joint>> joints_;
+  std::vector<Ref<Collider>> dirtyColliders_;
+  std::vector<Ref<Rigidbody>> dirtyMasses_;
+  bool pending_ = false;
+  bool jointsDirty_ = false;
+  std::vector<std::pair<int, Rigidbody*>> writeOrder_;
+};
+
+}  // namespace engine
