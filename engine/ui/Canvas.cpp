@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -20,6 +21,8 @@ const Canvas& Canvas::sortingCanvas() const {
 void Canvas::Awake() {
   if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
   UiSystem::Ensure().AddCanvas(id());
+  // Fitted at once, so what is built under it this frame is placed on the screen already.
+  if (isRootCanvas()) FitScreen(RenderSystem::Ensure().screenSize());
 }
 
 void Canvas::FitScreen(glm::vec2 screen) {

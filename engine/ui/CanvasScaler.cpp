@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+
 namespace engine {
 namespace {
 
 constexpr float kMinScale = 1e-4f;
 
 }  // namespace
+
+void CanvasScaler::Awake() {
+  auto* canvas = gameObject().GetComponent<Canvas>();
+  if (canvas && canvas->isRootCanvas()) canvas->FitScreen(RenderSystem::Ensure().screenSize());
+}
 
 float CanvasScaler::ScaleFor(glm::vec2 screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return std::max(scaleFactor, kMinScale);

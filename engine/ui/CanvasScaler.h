@@ -20,6 +20,9 @@ class CanvasScaler final : public Component {
 
   // Screen pixels per canvas unit on a screen of `screen` pixels (always above 0).
   float ScaleFor(glm::vec2 screen) const;
+
+  // Refits its root canvas at once.
+  void Awake() override;
 };
 
 }  // namespace engine
