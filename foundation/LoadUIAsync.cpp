@@ -114,7 +114,8 @@ engine::Routine LoadUIAsync::LoadYourAsyncScene(std::string sceneName) {
     while (!load->isDone()) {
       if (load->progress() == kHeldProgress) {
         co_await engine::WaitForSeconds{kWaitAtHold};
-        RunBarToFull(figure.get(), bar.get(), load);
+        // A run still under way goes on: a new one would replace it before it completes.
+        if (!barRun_.IsActive()) RunBarToFull(figure.get(), bar.get(), load);
       }
       co_await engine::NextFrame{};
     }
@@ -136,10 +137,10 @@ void LoadUIAsync::RunBarToFull(engine::RectTransform* figure, engine::Image* bar
     load->allowSceneActivation = true;
     return;
   }
-  engine::DOFillAmount(*bar, 1.0f, kBarRun)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(engine::UpdateClock::Real)
-      .OnComplete([load] { load->allowSceneActivation = true; });
+  barRun_ = engine::DOFillAmount(*bar, 1.0f, kBarRun)
+                .SetEase(engine::Ease::Linear)
+                .SetUpdate(engine::UpdateClock::Real)
+                .OnComplete([load] { load->allowSceneActivation = true; });
 }
 
 void LoadUIAsync::FollowUp(std::string_view sceneName) {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ETypeScene.h"
@@ -63,4 +64,5 @@ class LoadUIAsync : public engine::Component {
   void FollowUp(std::string_view sceneName);
 
   bool loading_ = false;
+  engine::Tweener barRun_;  // the bar's run to full
 };
