@@ -58,6 +58,9 @@ class RowReader {
     return value->get<bool>();
   }
 
+  RowReader Nested(const json& part) const { return RowReader(part, table_, index_); }
+  void Reject(const std::string& problem) { Fail(problem); }
+
   const json* Object(const char* field) {
     const json* value = Field(field, true);
     if (value && !value->is_object()) return Fail(field, "is not an object"), nullptr;
@@ -96,6 +99,22 @@ bool FirstOfId(std::set<int>& ids, int id, std::string_view table, std::size_t i
   return false;
 }
 
+// The rows of a table read by `read` (RowReader& -> pair of id and value): a row goes in when
+// it reads whole and its id is not taken.
+template <class T, class Read>
+std::vector<T> ReadRows(std::string_view table, Read read) {
+  std::vector<T> values;
+  const auto rows = Rows(table);
+  if (!rows) return values;
+  std::set<int> ids;
+  for (std::size_t i = 0; i < rows->size(); ++i) {
+    RowReader r((*rows)[i], table, i);
+    auto [id, value] = read(r);
+    if (r.ok() && FirstOfId(ids, id, table, i)) values.push_back(std::move(value));
+  }
+  return values;
+}
+
 std::optional<glm::vec4> ParseColor(const json& value) {
   if (!value.is_string()) return std::nullopt;
   const std::string text = value.get<std::string>();
@@ -112,12 +131,7 @@ std::optional<glm::vec4> ParseColor(const json& value) {
 }  // namespace
 
 std::vector<ItemTemplate> CatalogueTables::LoadItems(std::string_view table, SHOP_TYPE kind) {
-  std::vector<ItemTemplate> items;
-  const auto rows = Rows(table);
-  if (!rows) return items;
-  std::set<int> ids;
-  for (std::size_t i = 0; i < rows->size(); ++i) {
-    RowReader r((*rows)[i], table, i);
+  return ReadRows<ItemTemplate>(table, [kind](RowReader& r) {
     ItemTemplate item;
     item.kind = kind;
     item.id = r.Int("id", std::nullopt, 0);
@@ -125,18 +139,13 @@ std::vector<ItemTemplate> CatalogueTables::LoadItems(std::string_view table, SHO
     item.price = r.Int("price", 0, 0);
     item.totalWatchToUnlock = r.Int("ads", 0, 0);
     item.isHide = r.Flag("hidden");
-    if (r.ok() && FirstOfId(ids, item.id, table, i)) items.push_back(std::move(item));
-  }
-  return items;
+    const int id = item.id;
+    return std::pair(id, std::move(item));
+  });
 }
 
 std::vector<LevelTemplate> CatalogueTables::LoadLevels(std::string_view table) {
-  std::vector<LevelTemplate> levels;
-  const auto rows = Rows(table);
-  if (!rows) return levels;
-  std::set<int> ids;
-  for (std::size_t i = 0; i < rows->size(); ++i) {
-    RowReader r((*rows)[i], table, i);
+  return ReadRows<LevelTemplate>(table, [](RowReader& r) {
     LevelTemplate level;
     level.levelID = r.Int("id", std::nullopt, 0);
     level.levelName = r.Text("name");
@@ -145,32 +154,24 @@ std::vector<LevelTemplate> CatalogueTables::LoadLevels(std::string_view table) {
     level.Description = r.Text("description", true);
     level.gameDifficulty = r.Text("difficulty", true);
     if (const json* mission = r.Object("mission")) {
-      RowReader m(*mission, table, i);
+      RowReader m = r.Nested(*mission);
       level.specialUnlock = {m.Int("type", 0, 0), m.Int("amount", 0, 0), m.Text("unlock", true),
                              m.Int("sid"), m.Text("content", true)};
-      if (!m.ok()) continue;
+      if (!m.ok()) r.Reject("its mission does not read");
     }
-    if (r.ok() && FirstOfId(ids, level.levelID, table, i)) levels.push_back(std::move(level));
-  }
-  return levels;
+    const int id = level.levelID;
+    return std::pair(id, std::move(level));
+  });
 }
 
 std::vector<GameAchievement> CatalogueTables::LoadAchievements(std::string_view table) {
-  std::vector<GameAchievement> records;
-  const auto rows = Rows(table);
-  if (!rows) return records;
-  std::set<int> ids;
-  for (std::size_t i = 0; i < rows->size(); ++i) {
-    RowReader r((*rows)[i], table, i);
+  return ReadRows<GameAchievement>(table, [](RowReader& r) {
     GameAchievement record(r.Int("id", std::nullopt, 0), r.Int("element"), r.Text("image", true),
                            r.Int("target", std::nullopt, 1), r.Int("reward", 0, 0), r.Text("pref"));
-    if (r.ok() && record.achiePref.empty()) {
-      engine::Log::Error("Catalogue table '{}', row {}: empty 'pref'; row skipped", table, i);
-      continue;
-    }
-    if (r.ok() && FirstOfId(ids, record.achieID, table, i)) records.push_back(std::move(record));
-  }
-  return records;
+    if (r.ok() && record.achiePref.empty()) r.Reject("'pref' is empty");
+    const int id = record.achieID;
+    return std::pair(id, std::move(record));
+  });
 }
 
 std::vector<glm::vec4> CatalogueTables::LoadColors(std::string_view table, std::string_view field) {

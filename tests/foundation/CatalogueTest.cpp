@@ -172,6 +172,26 @@ TEST_F(CatalogueTest, BadRowsCostOnlyThemselves) {
   EXPECT_TRUE(log_.Contains("id 0 is taken"));
   EXPECT_TRUE(CatalogueTables::LoadItems("no such table", SHOP_TYPE::DOLL).empty());
 
+  engine::Resources::Register("catalogue/levels", nlohmann::json::parse(R"([
+    {"id": 0, "name": "Yard", "mission": {"type": 1, "amount": 100, "sid": 4, "unlock": "DOLL2"}},
+    {"id": 1, "name": "Bad mission", "mission": {"type": "one"}},
+    {"id": 2, "name": "Mission not an object", "mission": 5}
+  ])"));
+  const auto levels = CatalogueTables::LoadLevels("levels");
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0].specialUnlock.unlockSID, 4);
+  EXPECT_EQ(levels[0].specialUnlock.itemUnlock, "DOLL2");
+  EXPECT_EQ(levels[0].key(), "LEVEL0");
+
+  engine::Resources::Register("catalogue/achievements", nlohmann::json::parse(R"([
+    {"id": 0, "element": 3, "target": 10, "reward": 5, "pref": ""},
+    {"id": 1, "element": 3, "target": 0, "reward": 5, "pref": "A1"},
+    {"id": 2, "element": 3, "target": 10, "reward": 5, "pref": "A2"}
+  ])"));
+  const auto records = CatalogueTables::LoadAchievements("achievements");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].achiePref, "A2");
+
   engine::Resources::Register(
       "catalogue/colors",
       nlohmann::json::parse(R"({"background": ["#FF0000", "#zz0000", 7, "#00FF0080"]})"));
