@@ -186,6 +186,18 @@ TEST_F(PlayerDataStoreTest, DailyDealArrayThatIsNotFourFlagsStartsAsFourZeros) {
   }
 }
 
+TEST_F(PlayerDataStoreTest, ASecondStoreRemovesItselfBeforeItsStartUpWork) {
+  Store& first = MakeStore();
+  auto& service = dynamic_cast<engine::DesktopNotifications&>(engine::Notifications::service());
+  engine::Ref<engine::GameObject> second = engine::GameObject::Create("Second store");
+  second->AddComponent<Store>();
+  Frames(2);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Store::instance(), &first);
+  EXPECT_EQ(service.cancelAllCount(), 1);  // only the first one's start-up ran
+  EXPECT_EQ(service.pending().size(), 5u);
+}
+
 TEST_F(PlayerDataStoreTest, ValuesSurviveARelaunch) {
   Store& s = MakeStore();
   s.unlockItem("VEHICLE2");
