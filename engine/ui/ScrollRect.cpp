@@ -142,7 +142,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   RectTransform* v = View();
   RectTransform* c = content.get();
   if (!v || !c) return;
-  pointerStart_ = v->WorldToLocal(eventData.position);
+  // From the press, so the content stays under the finger past the drag threshold too.
+  pointerStart_ = v->WorldToLocal(eventData.pressPosition);
   contentStart_ = c->anchoredPosition();
   dragging_ = true;
   onBeginDrag.Invoke(eventData);

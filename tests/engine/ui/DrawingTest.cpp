@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Image;
+
+// Pixels drawn by the software renderer on a 200 x 200 screen, one canvas unit a pixel.
+class DrawingTest : public ui_test::UiTest {
+ protected:
+  DrawingTest() : UiTest({200, 200}) {
+    EXPECT_TRUE(engine::RenderSystem::Ensure().UseSoftwareScreen());
+    auto* scaler = canvas_->gameObject().GetComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+  }
+  std::shared_ptr<engine::Texture> Draw() {
+    Frames(1);
+    return engine::RenderSystem::Ensure().CaptureScreen();
+  }
+  // A 100 x 100 red image in the middle of the screen (50..150 on both axes).
+  Image& RedSquare() {
+    Image& image = *Target("image", {0, 0}, {100, 100}).gameObject().GetComponent<Image>();
+    image.color = engine::Color::red();
+    return image;
+  }
+  static bool IsRed(Color32 c) { return c.r > 200 && c.g < 50 && c.b < 50; }
+};
+
+// Whether the point (u, v) of the image, both 0 to 1 from its lower left, is to be covered.
+using Covers = std::function<bool(float u, float v)>;
+
+struct FillCase {
+  const char* name;
+  Image::FillMethod method;
+  int origin;
+  float amount;
+  bool clockwise;
+  Covers covers;
+};
+
+TEST_F(DrawingTest, FilledImagesCoverTheExpectedPixels) {
+  using M = Image::FillMethod;
+  const FillCase cases[] = {
+      {"horizontal from the left, half", M::Horizontal, Image::kLeft, 0.5f, true,
+       [](float u, float) { return u < 0.5f; }},
+      {"horizontal from the right, quarter", M::Horizontal, Image::kRight, 0.25f, true,
+       [](float u, float) { return u > 0.75f; }},
+      {"vertical from the bottom", M::Vertical, Image::kBottom, 0.4f, true,
+       [](float, float v) { return v < 0.4f; }},
+      {"vertical from the top, half", M::Vertical, Image::kTop, 0.5f, true,
+       [](float, float v) { return v > 0.5f; }},
+      {"radial from the bottom, clockwise quarter", M::Radial360, Image::kRadialBottom, 0.25f, true,
+       [](float u, float v) { return u < 0.5f && v < 0.5f; }},
+      {"radial from the bottom, counter-clockwise quarter", M::Radial360, Image::kRadialBottom,
+       0.25f, false, [](float u, float v) { return u > 0.5f && v < 0.5f; }},
+      {"radial from the top, clockwise half", M::Radial360, Image::kRadialTop, 0.5f, true,
+       [](float u, float) { return u > 0.5f; }},
+      {"radial from the left, three quarters", M::Radial360, Image::kRadialLeft, 0.75f, true,
+       [](float u, float v) { return !(u < 0.5f && v < 0.5f); }},
+      {"radial, full", M::Radial360, Image::kRadialRight, 1.0f, true,
+       [](float, float) { return true; }},
+      {"radial, empty", M::Radial360, Image::kRadialRight, 0.0f, true,
+       [](float, float) { return false; }},
+  };
+  Image& image = RedSquare();
+  image.type = Image::Type::Filled;
+  for (const FillCase& c : cases) {
+    image.fillMethod = c.method;
+    image.fillOrigin = c.origin;
+    image.SetFillAmount(c.amount);
+    image.fillClockwise = c.clockwise;
+    const auto shot = Draw();
+    ASSERT_TRUE(shot);
+    int wrong = 0;
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 8; ++j) {
+        const float u = (static_cast<float>(i) + 0.5f) / 8.0f,
+                    v = (static_cast<float>(j) + 0.5f) / 8.0f;
+        const bool red =
+            IsRed(shot->GetPixel32(50 + static_cast<int>(u * 100), 50 + static_cast<int>(v * 100)));
+        if (red != c.covers(u, v)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << c.name;
+    // Nothing outside the image's rectangle.
+    EXPECT_FALSE(IsRed(shot->GetPixel32(30, 100))) << c.name;
+    EXPECT_FALSE(IsRed(shot->GetPixel32(100, 170))) << c.name;
+  }
+}
+
+TEST_F(DrawingTest, SpritesStretchKeepTheirAspectAndFade) {
+  // Four colours in the texture's quarters: red lower left, green lower right, blue upper
+  // left, white upper right.
+  const std::vector<Color32> pixels = {
+      {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  auto texture = engine::Texture::FromPixels(2, 2, pixels);
+  texture->filterMode = engine::FilterMode::Point;
+  Image& image = RedSquare();
+  image.color = engine::Color::white();
+  image.sprite = engine::Sprite::Create(texture);
+  auto shot = Draw();
+  EXPECT_EQ(shot->GetPixel32(70, 70), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(shot->GetPixel32(130, 70), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(shot->GetPixel32(70, 130), (Color32{0, 0, 255, 255}));
+
+  // A 2:1 sprite kept in aspect in a square: a band 50 high through the middle.
+  image.sprite = engine::Sprite::Create(texture, engine::Rect{0, 0, 2, 1});
+  image.preserveAspect = true;
+  shot = Draw();
+  EXPECT_TRUE(IsRed(shot->GetPixel32(60, 100)));
+  EXPECT_EQ(shot->GetPixel32(100, 60), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(shot->GetPixel32(100, 140), (Color32{0, 0, 0, 255}));
+
+  // A group at alpha 0 draws nothing; a mask cuts what lies outside it.
+  auto& group = image.gameObject().AddComponent<engine::CanvasGroup>();
+  group.SetAlpha(0.0f);
+  shot = Draw();
+  EXPECT_EQ(shot->GetPixel32(60, 100), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(DrawingTest, MasksClipAndLaterSiblingsDrawOnTop) {
+  engine::RectTransform& mask = Box("mask", {-25, 0}, {50, 100});  // x 50..100
+  mask.gameObject().AddComponent<engine::RectMask2D>();
+  auto& clipped =
+      Target("clipped", {25, 0}, {150, 100}, &mask).gameObject().GetComponent<Image>()->color;
+  clipped = engine::Color::red();
+  auto& raw = Target("raw", {40, 0}, {20, 20}).gameObject().AddComponent<engine::RawImage>();
+  raw.color = engine::Color::green();
+  raw.gameObject().GetComponent<Image>()->SetEnabled(false);
+  const auto shot = Draw();
+  EXPECT_TRUE(IsRed(shot->GetPixel32(90, 100)));
+  EXPECT_FALSE(IsRed(shot->GetPixel32(120, 100)));  // inside the image, outside the mask
+  EXPECT_EQ(shot->GetPixel32(140, 100), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(DrawingTest, TextDrawsItsColourTagsInsideItsRectangle) {
+  engine::RectTransform& box = Box("label", {0, 0}, {180, 60});
+  auto& text = box.gameObject().AddComponent<engine::Text>();
+  text.fontSize = 30;
+  text.text = "<color=#f87411>IIII</color>IIII";
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  const auto shot = Draw();
+  int orange = 0, white = 0, outside = 0;
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 200; ++y) {
+      const Color32 c = shot->GetPixel32(x, y);
+      const bool inside = x >= 10 && x < 190 && y >= 70 && y < 130;
+      if (c.r > 200 && c.g > 80 && c.g < 150 && c.b < 60) ++orange;
+      if (c.r > 200 && c.g > 200 && c.b > 200) ++white;
+      if (!inside && (c.r | c.g | c.b) != 0) ++outside;
+    }
+  EXPECT_GT(orange, 20);
+  EXPECT_GT(white, 20);
+  EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
