@@ -50,6 +50,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.frames = frames;
+    } else if (arg == "--screenshot") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      options.screenshot = *v;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
@@ -64,5 +68,6 @@ const char* UsageText() {
          "  --data-dir DIR   keep the player's files in DIR\n"
          "  --seed N         seed the random source (same seed, same run)\n"
          "  --frames N       run N frames, then quit\n"
+         "  --screenshot F   save the last frame as the PNG file F\n"
          "  --help           show this text\n";
 }

@@ -12,6 +12,7 @@ struct Options {
   std::string dataDir;                // empty: the per-user folder
   std::optional<std::uint64_t> seed;  // empty: seeded from the clock
   std::optional<long> frames;         // run this many frames, then quit
+  std::string screenshot;             // non-empty: save the last frame as this PNG file
 };
 
 // Parses argv; on a bad argument returns nullopt and fills `error`.

@@ -14,6 +14,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
 
 namespace {
 
@@ -33,6 +35,13 @@ int RunHeadless(engine::Engine& engine, const Options& options) {
   std::printf("ran %ld frames headless; scene '%s'\n", frames,
               engine::SceneManager::GetActiveScene().name().c_str());
   return 0;
+}
+
+// The last frame as a PNG file (headless: drawn for it with the software renderer).
+bool SaveScreenshot(const std::string& path) {
+  if (engine::ScreenCapture::CaptureScreenshot(path)) return true;
+  std::fprintf(stderr, "tumbra: cannot save the screenshot '%s'\n", path.c_str());
+  return false;
 }
 
 }  // namespace
@@ -59,6 +68,19 @@ int main(int argc, char** argv) {
   RegisterScenes();
   engine::SceneManager::LoadScene(0);
 
-  if (!options->headless) std::fputs("tumbra: no window build yet; running headless\n", stderr);
-  return RunHeadless(engine, *options);
+  int code = 0;
+  std::unique_ptr<engine::Window> window;
+  if (options->headless) {
+    code = RunHeadless(engine, *options);
+  } else {
+    std::string windowError;
+    window = engine::Window::Open(engine::WindowSettings{}, windowError);
+    if (!window) {
+      std::fprintf(stderr, "tumbra: %s; try --headless\n", windowError.c_str());
+      return 1;
+    }
+    code = window->Run(static_cast<int>(options->frames.value_or(0)));
+  }
+  if (!options->screenshot.empty() && !SaveScreenshot(options->screenshot)) code = 1;
+  return code;
 }

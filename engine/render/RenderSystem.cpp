@@ -191,12 +191,10 @@ void RenderSystem::RenderCamera(Camera& camera) {
 }
 
 std::shared_ptr<Texture> RenderSystem::CaptureScreen() {
-  if (screen_->drawsPixels()) {
-    screen_->SetTarget(nullptr);
-    return ReadWhole(*screen_, screen_->outputSize());
-  }
+  // The frame is drawn again for the capture: a presented back buffer cannot be read back.
   RenderDevice* device = PixelDevice();
-  if (!device || !offscreen_->ResizeSurface(headlessSize_)) return nullptr;
+  if (!device) return nullptr;
+  if (device == offscreen_.get() && !offscreen_->ResizeSurface(headlessSize_)) return nullptr;
   DrawScreen(*device);
   return ReadWhole(*device, device->outputSize());
 }

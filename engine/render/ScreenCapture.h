@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Pictures of the screen. Call at the end of a frame (a routine after WaitForEndOfFrame) to
-// get that frame; headless, the frame is drawn for the capture with the software renderer.
+// Pictures of the screen: the scene as it stands is drawn for the capture (on the window, or
+// headless with the software renderer). Call it at the end of a frame (a routine after
+// WaitForEndOfFrame) to get what that frame showed.
 class ScreenCapture {
  public:
   // None on failure (logged).

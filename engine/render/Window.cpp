@@ -85,6 +85,8 @@ Window::~Window() {
   window_.reset();
   g_window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Nothing else of SDL in use: let it release the rest (its D-Bus connection among them).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Window* Window::current() {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+const std::string kGame = std::string(TUMBRA_BINARY_DIR) + "/app/tumbra";
+
+// Runs a shell command; its exit code (-1 when it did not exit normally).
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class WindowSmokeTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kGame)) GTEST_SKIP() << "game not built: " << kGame;
+  }
+};
+
+TEST_F(WindowSmokeTest, TheGameOpensAWindowDrawsFramesAndQuitsCleanly) {
+  if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is missing";
+  const std::string shot = dataDir_.path() + "/shot.png";
+  const std::string log = dataDir_.path() + "/game.log";
+  // Leak checks are off for this child only: Mesa's JIT and D-Bus, which the window's GL
+  // renderer brings in, keep allocations to the end; the in-process tests check our code.
+  const int code = Shell("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                         kGame + " --frames 120 --data-dir " + dataDir_.path() +
+                         "/data --screenshot " + shot + " >" + log + " 2>&1");
+  ASSERT_EQ(code, 0) << ReadText(log);
+  const auto picture = engine::Texture::LoadImageFile(shot);
+  ASSERT_TRUE(picture) << ReadText(log);
+  EXPECT_EQ(picture->width(), 540);
+  EXPECT_EQ(picture->height(), 960);
+}
+
+TEST_F(WindowSmokeTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
+  const std::string err = dataDir_.path() + "/stderr.txt";
+  const int code =
+      Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + kGame +
+            " --frames 1 --data-dir " + dataDir_.path() + "/data 2>" + err + " >/dev/null");
+  EXPECT_NE(code, 0);
+  const std::string text = ReadText(err);
+  std::string last = text.substr(0, text.find_last_not_of('\n') + 1);
+  last = last.substr(last.find_last_of('\n') + 1);
+  EXPECT_NE(last.find("no display"), std::string::npos) << text;
+  EXPECT_EQ(last.rfind("tumbra: ", 0), 0u) << text;
+}
+
+}  // namespace
