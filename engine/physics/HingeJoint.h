@@ -30,18 +30,18 @@ struct JointSpring {
 
 // The settings of a HingeJoint, with their defaults.
 struct HingeJointDef {
-  JointDef joint;
+  JointDef joint{};
   // Only the sign of z counts: it sets which way the angle, the limits, the motor and the
   // spring turn.
   glm::vec3 axis{0.0f, 0.0f, 1.0f};
   bool useMotor = false;
-  JointMotor motor;
+  JointMotor motor{};
   bool useLimits = false;
-  JointLimits limits;
+  JointLimits limits{};
   // The spring is emulated each step, implicitly (it is stable with damper 0 and settles).
   // A hinge with both uses its motor.
   bool useSpring = false;
-  JointSpring spring;
+  JointSpring spring{};
 };
 
 // A revolute joint about z at `anchor`. Its own motor and spring torque never count towards

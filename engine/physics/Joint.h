@@ -17,8 +17,8 @@ struct JointState;
 
 // The settings every joint has, with their defaults.
 struct JointDef {
-  Ref<Rigidbody> connectedBody;  // none: the joint holds its body to the world
-  glm::vec3 anchor{0.0f};        // in the joint's object's local frame (units, scaled)
+  Ref<Rigidbody> connectedBody{};  // none: the joint holds its body to the world
+  glm::vec3 anchor{0.0f};          // in the joint's object's local frame (units, scaled)
   // Reaction limits: after a step in which the joint's reaction exceeds one, it breaks.
   float breakForce = std::numeric_limits<float>::infinity();   // mass * units / s^2
   float breakTorque = std::numeric_limits<float>::infinity();  // mass * units^2 / s^2

@@ -19,6 +19,10 @@ float CenterInertia(const b2Body& body) {
   return body.GetInertia() - body.GetMass() * b2Dot(body.GetLocalCenter(), body.GetLocalCenter());
 }
 
+b2MassData MassData(const RigidbodyState& s, float mass) {
+  return WorldCore::MassDataFor(*s.body, mass);
+}
+
 // Applies a linear force or impulse at `point` (metres), or at the centre when null.
 void ApplyLinear(b2Body& body, b2Vec2 v, const b2Vec2* point, ForceMode mode) {
   if (body.GetType() != b2_dynamicBody || (v.x == 0.0f && v.y == 0.0f)) return;
@@ -157,13 +161,15 @@ void Rigidbody::SetRotation(float degrees) {
 glm::vec3 Rigidbody::worldCenterOfMass() const {
   if (!physics_->world) return transform().position();
   physics_->world->FlushPending();
-  return FromB2(physics_->body->GetWorldCenter(), physics_->z);
+  const b2Body& b = *physics_->body;
+  return FromB2(b.GetWorldPoint(MassData(*physics_, def_.mass).center), physics_->z);
 }
 
 float Rigidbody::inertia() const {
   if (!physics_->world) return 0.0f;
   physics_->world->FlushPending();
-  return TorqueFromB2(CenterInertia(*physics_->body));
+  const b2MassData data = MassData(*physics_, def_.mass);
+  return TorqueFromB2(data.I - data.mass * b2Dot(data.center, data.center));
 }
 
 glm::vec3 Rigidbody::GetPointVelocity(const glm::vec3& worldPoint) const {

@@ -176,30 +176,39 @@ void WorldCore::MarkMassDirty(Rigidbody& rb) {
   pending_ = true;
 }
 
-void WorldCore::ApplyMass(Rigidbody& rb) {
-  RigidbodyState& s = *rb.physics_;
-  s.massDirty = false;
-  b2Body& body = *s.body;
-  if (body.GetType() != b2_dynamicBody) return;
-  body.ResetMassData();  // from the shapes at density 1: centre and inertia
+b2MassData WorldCore::MassDataFor(const b2Body& body, float mass) {
+  b2MassData shapes{0.0f, b2Vec2(0.0f, 0.0f), 0.0f};
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    if (f->GetDensity() <= 0.0f) continue;  // triggers weigh nothing
+    b2MassData piece;
+    f->GetMassData(&piece);
+    shapes.mass += piece.mass;
+    shapes.center += piece.mass * piece.center;
+    shapes.I += piece.I;
+  }
   b2MassData data;
-  body.GetMassData(&data);
-  bool shaped = false;
-  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-    shaped = shaped || f->GetDensity() > 0.0f;
-  const float mass = rb.def_.mass;
+  data.mass = mass;
   float centerInertia = 0.0f;
-  if (shaped && data.mass > 0.0f) {
-    centerInertia = (data.I - data.mass * b2Dot(data.center, data.center)) * (mass / data.mass);
+  if (shapes.mass > 0.0f) {
+    data.center = (1.0f / shapes.mass) * shapes.center;
+    centerInertia =
+        (shapes.I - shapes.mass * b2Dot(data.center, data.center)) * (mass / shapes.mass);
   } else {
     // No solid shape: the inertia of a disc of radius 0.5 units about the origin.
     data.center.SetZero();
     const float r = ToB2(0.5f);
     centerInertia = 0.5f * mass * r * r;
   }
-  data.mass = mass;
   data.I = centerInertia + mass * b2Dot(data.center, data.center);
-  body.SetMassData(&data);
+  return data;
+}
+
+void WorldCore::ApplyMass(Rigidbody& rb) {
+  RigidbodyState& s = *rb.physics_;
+  s.massDirty = false;
+  if (s.body->GetType() != b2_dynamicBody) return;
+  const b2MassData data = MassDataFor(*s.body, rb.def_.mass);
+  s.body->SetMassData(&data);
 }
 
 void WorldCore::Teleport(Rigidbody& rb, glm::vec3 position, float angle) {
