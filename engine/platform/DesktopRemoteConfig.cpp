@@ -1,0 +1,113 @@
+#include "engine/platform/DesktopRemoteConfig.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::int64_t ToLong(const nlohmann::json& value) {
+  if (value.is_number_integer()) return value.get<std::int64_t>();
+  if (value.is_number_float()) {
+    const double d = value.get<double>();
+    if (!std::isfinite(d)) return 0;
+    constexpr double kMax = 9.2e18;
+    return static_cast<std::int64_t>(std::clamp(std::trunc(d), -kMax, kMax));
+  }
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    std::int64_t out = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end ? out : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+DesktopRemoteConfig::DesktopRemoteConfig(DesktopServiceSettings settings)
+    : settings_(std::move(settings)) {}
+
+std::string DesktopRemoteConfig::filePath() const {
+  if (!settings_.remoteConfigPath.empty()) return settings_.remoteConfigPath;
+  return (std::filesystem::path(Application::contentPath()) / "data" / "remote_config.json")
+      .string();
+}
+
+void DesktopRemoteConfig::Fetch(double /*cacheExpirySeconds*/,
+                                std::function<void(FetchTaskState)> done) {
+  ++fetchCount_;
+  const Outcome outcome = std::exchange(nextOutcome, Outcome::ReadFile);
+  scope_.PostAfter(settings_.responseSeconds, [this, outcome, done = std::move(done)] {
+    FetchTaskState state = FetchTaskState::Faulted;
+    switch (outcome) {
+      case Outcome::ReadFile:
+        state = ReadFile();
+        break;
+      case Outcome::Error:
+        info_ = {LastFetchStatus::Failure, FetchFailureReason::Error, {}};
+        break;
+      case Outcome::Throttled:
+        info_ = {LastFetchStatus::Failure, FetchFailureReason::Throttled, "in one hour"};
+        break;
+      case Outcome::Pending:
+        info_ = {LastFetchStatus::Pending, FetchFailureReason::Unknown, {}};
+        state = FetchTaskState::Completed;
+        break;
+      case Outcome::Canceled:
+        info_ = {LastFetchStatus::Failure, FetchFailureReason::Unknown, {}};
+        state = FetchTaskState::Canceled;
+        break;
+    }
+    if (done) done(state);
+  });
+}
+
+FetchTaskState DesktopRemoteConfig::ReadFile() {
+  info_ = {LastFetchStatus::Failure, FetchFailureReason::Error, {}};
+  if (settings_.offline) return FetchTaskState::Faulted;
+  const std::string path = filePath();
+  std::ifstream in(path);
+  if (!in) {
+    Log::Warning("Remote configuration: cannot read '{}'", path);
+    return FetchTaskState::Faulted;
+  }
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (!doc.is_object()) {
+    Log::Warning("Remote configuration: '{}' is not a JSON object", path);
+    return FetchTaskState::Faulted;
+  }
+  fetched_ = std::move(doc);
+  info_ = {LastFetchStatus::Success, FetchFailureReason::Unknown, {}};
+  return FetchTaskState::Completed;
+}
+
+void DesktopRemoteConfig::Activate(std::function<void(bool)> done) {
+  const bool changed = fetched_.has_value() && *fetched_ != active_;
+  if (fetched_) active_ = std::move(*std::exchange(fetched_, std::nullopt));
+  scope_.Post([changed, done = std::move(done)] {
+    if (done) done(changed);
+  });
+}
+
+std::int64_t DesktopRemoteConfig::GetLong(const std::string& key) const {
+  auto it = active_.find(key);
+  return it == active_.end() ? 0 : ToLong(*it);
+}
+
+std::string DesktopRemoteConfig::GetString(const std::string& key) const {
+  auto it = active_.find(key);
+  if (it == active_.end() || it->is_null()) return {};
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace engine
