@@ -10,8 +10,15 @@ namespace {
 
 constexpr float kButtonStagger = 0.05f;  // seconds between two middle buttons
 
+// Eased by `curve` on real time; a curve without two keys cannot ease (it would hold the
+// bars still), so those get a straight line.
 engine::Tweener Styled(engine::Tweener tween, const engine::AnimationCurve& curve) {
-  return tween.SetEase(curve).SetUpdate(engine::UpdateClock::Real);
+  if (curve.length() >= 2) {
+    tween.SetEase(curve);
+  } else {
+    tween.SetEase(engine::Ease::Linear);
+  }
+  return tween.SetUpdate(engine::UpdateClock::Real);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class UISceneEvent : public Singleton<UISceneEvent>, public UIFlowEvent {
   // Set on the scene object.
   engine::Ref<engine::RectTransform> rightArea, leftArea, belowArea;
   std::vector<engine::Ref<engine::Transform>> middleButtons;
-  engine::AnimationCurve easeOn, easeOff;
+  engine::AnimationCurve easeOn = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  engine::AnimationCurve easeOff = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   float menuWaitTime = 0.0f;  // real seconds before the bars come back
   float duration = 0.3f;      // each bar and button tween
   float outPos = 0.0f;        // how far the bars move out
