@@ -48,6 +48,8 @@ class RenderDevice {
   virtual void Present() {}
   // Once a frame: lets go of backend copies of textures that no longer exist.
   virtual void Collect() {}
+  // The backend lost its textures (a graphics device reset): copies are made again on use.
+  virtual void ForgetTextures() {}
   // True when this device holds the pixels drawn into `target`.
   virtual bool Holds(const RenderTexture& /*target*/) const { return false; }
 };

@@ -18,8 +18,7 @@ SdlRenderDevice::SdlRenderDevice(SurfacePtr surface, SdlRendererPtr renderer, bo
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-  textures_.clear();
-  targets_.clear();
+  ForgetTextures();
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateSoftware(glm::ivec2 size) {
@@ -56,8 +55,7 @@ bool SdlRenderDevice::ResizeSurface(glm::ivec2 size) {
   if (surface_ && surface_->w == size.x && surface_->h == size.y) return true;
   auto fresh = CreateSoftware(size);
   if (!fresh) return false;
-  textures_.clear();
-  targets_.clear();
+  ForgetTextures();
   renderer_ = std::move(fresh->renderer_);
   surface_ = std::move(fresh->surface_);
   return true;
@@ -135,6 +133,11 @@ void SdlRenderDevice::Present() {
 void SdlRenderDevice::Collect() {
   std::erase_if(textures_, [](const auto& kv) { return kv.second.owner.expired(); });
   std::erase_if(targets_, [](const auto& kv) { return kv.second.owner.expired(); });
+}
+
+void SdlRenderDevice::ForgetTextures() {
+  textures_.clear();
+  targets_.clear();
 }
 
 SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {

@@ -36,6 +36,7 @@ class SdlRenderDevice final : public RenderDevice {
   std::vector<Color32> ReadPixels(const SDL_Rect& area) override;
   void Present() override;
   void Collect() override;
+  void ForgetTextures() override;
 
   // The software device's surface takes a new size (its drawing is lost). False for a window.
   bool ResizeSurface(glm::ivec2 size);

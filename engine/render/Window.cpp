@@ -172,6 +172,9 @@ void Window::HandleEvent(const SDL_Event& e) {
         Input::CancelAll();
       }
       break;
+    case SDL_RENDER_DEVICE_RESET:
+      RenderSystem::Ensure().screen().ForgetTextures();
+      break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_F11) SetFullScreen(!fullScreen());
@@ -225,23 +228,25 @@ void Window::HandleEvent(const SDL_Event& e) {
 
 int Window::Run(int maxFrames) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+  double last = now();
+  double deadline = last;
   int frames = 0;
   while (!quit_ && !Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
-    const Uint64 start = SDL_GetPerformanceCounter();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    const float delta = static_cast<float>(static_cast<double>(start - last) / frequency);
+    const double start = now();
+    Engine::Current().Frame(static_cast<float>(start - last));
     last = start;
-    Engine::Current().Frame(delta);
     RenderSystem::Ensure().Present();
     ++frames;
+    // Pace to the target frame rate against a running deadline, so rounding of the sleeps
+    // does not add up; after a long stall the deadline restarts instead of racing to catch up.
     const int fps = Application::targetFrameRate();
-    if (fps > 0) {
-      const double budget = 1.0 / fps;
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-    }
+    if (fps <= 0) continue;
+    deadline = std::max(deadline + 1.0 / fps, now() - 0.1);
+    const double wait = deadline - now();
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
   return 0;
 }
