@@ -26,7 +26,9 @@ class InputFieldTest : public ui_test::UiTest {
     Target("Elsewhere", {0, 500}, {300, 120});
     Frames(1);
   }
-  ~InputFieldTest() override { TextInput::Stop(); }
+  // The engine goes first: a focused field ends its edit when it is torn down, and the
+  // listeners write into this fixture.
+  ~InputFieldTest() override { engine_.reset(); }
 
  public:
   using UiTest::Tap;
