@@ -8,6 +8,8 @@
 
 #include "app/Options.h"
 #include "content/scenes/BuildList.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tumbra: %s; try --headless\n", windowError.c_str());
       return 1;
     }
+    engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::OpenAlBackend::Open()));
     code = window->Run(static_cast<int>(options->frames.value_or(0)));
   }
   if (!options->screenshot.empty() && !SaveScreenshot(options->screenshot)) code = 1;
