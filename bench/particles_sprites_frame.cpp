@@ -1,6 +1,7 @@
-// Frame cost of drawing at 540 x 960: 500 sprites and 200 particles, through SDL's software
+// Frame cost of drawing at 540 x 960: 500 sprites and 200 particles through SDL's software
 // renderer (headless pixels), the window's renderer where a display exists, and the null
-// device (the simulation-only baseline).
+// device (the simulation-only baseline). Named particles_* so that it links the particle
+// library, which brings the renderer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,8 +29,9 @@ std::shared_ptr<engine::Sprite> Disc() {
   return engine::Sprite::Create(texture, {0.5f, 0.5f}, 64.0f);
 }
 
-// A camera of size 10 and the sprites and particles scattered over its view.
-void BuildScene() {
+// A camera of size 10 and the sprites and particles scattered over its view; sprites turned
+// at random angles, or all upright (which SDL's software renderer draws as plain copies).
+void BuildScene(bool turned) {
   engine::Random::InitState(7);
   auto* cameraObject = engine::GameObject::Create("Camera");
   cameraObject->transform().SetPosition({0, 0, -10});
@@ -39,7 +41,7 @@ void BuildScene() {
     auto* o = engine::GameObject::Create("Sprite");
     o->transform().SetPosition(
         {engine::Random::Range(-5.5f, 5.5f), engine::Random::Range(-10.0f, 10.0f), 0});
-    o->transform().SetEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f)});
+    if (turned) o->transform().SetEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f)});
     auto& r = o->AddComponent<engine::SpriteRenderer>();
     r.sprite = sprite;
     r.color = {engine::Random::value(), engine::Random::value(), engine::Random::value(), 1};
@@ -57,7 +59,7 @@ void BuildScene() {
 }
 
 void RunFrames(benchmark::State& state, engine::Engine& engine) {
-  BuildScene();
+  BuildScene(state.range(0) != 0);
   for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60.0f);  // particles fill to 200
   for (auto _ : state) {
     engine.Frame(1.0f / 60.0f);
@@ -75,7 +77,7 @@ void BM_SoftwareRenderer(benchmark::State& state) {
   }
   RunFrames(state, engine);
 }
-BENCHMARK(BM_SoftwareRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderer)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WindowRenderer(benchmark::State& state) {
   engine::Engine engine;
@@ -87,12 +89,12 @@ void BM_WindowRenderer(benchmark::State& state) {
   }
   RunFrames(state, engine);
 }
-BENCHMARK(BM_WindowRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRenderer)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_NullRenderer(benchmark::State& state) {
   engine::Engine engine;
   RunFrames(state, engine);
 }
-BENCHMARK(BM_NullRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NullRenderer)->ArgName("turned")->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
