@@ -102,6 +102,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     error = std::string("no display available (") + SDL_GetError() + ")";
     return nullptr;
   }
+  // Without a display SDL falls back to its invisible drivers; those count only when asked
+  // for by name (SDL_VIDEODRIVER), as tests do.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display available";
+    return nullptr;
+  }
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -120,7 +129,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  Log::Info("window: {}x{}, renderer {}", settings.width, settings.height, device->rendererName());
+  Log::Info("window: {}x{}, video {}, renderer {}", settings.width, settings.height, driver,
+            device->rendererName());
   std::unique_ptr<Window> window(new Window(std::move(sdl)));
   RenderSystem::Ensure().SetScreenDevice(std::move(device));
   return window;

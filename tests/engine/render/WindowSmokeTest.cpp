@@ -52,7 +52,7 @@ TEST_F(WindowSmokeTest, TheGameOpensAWindowDrawsFramesAndQuitsCleanly) {
 TEST_F(WindowSmokeTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
   const std::string err = dataDir_.path() + "/stderr.txt";
   const int code =
-      Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + kGame +
+      Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kGame +
             " --frames 1 --data-dir " + dataDir_.path() + "/data 2>" + err + " >/dev/null");
   EXPECT_NE(code, 0);
   const std::string text = ReadText(err);
