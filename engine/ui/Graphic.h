@@ -36,7 +36,8 @@ class Graphic : public Component {
   void Awake() override;
 
   virtual void Draw(DrawContext& context, const UiDrawArgs& args) = 0;
-  // Whether a world (screen) point hits this graphic.
+  // Whether a world (screen) point hits this graphic; asked only for points inside the
+  // bounds of its rectangle.
   virtual bool Raycast(glm::vec2 worldPoint) const;
 
  protected:

@@ -131,6 +131,8 @@ void UiSystem::Visit(GameObject& object, VisitState state, bool root) {
     item.canvasScale = state.scale;
     item.sortingOrder = state.order;
     item.modal = state.modal;
+    item.hasBounds = item.graphic->raycastTarget && state.blocksRaycasts;
+    if (item.hasBounds) item.bounds = item.graphic->rectTransform().worldRect();
   }
   if (layout && rect) Engine::SafeCall(*layout, "layout", [&] { layout->Apply(*rect); });
   // A child may be added or removed by a layout callback: index, do not iterate.
@@ -142,10 +144,11 @@ bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 point) const {
   const Graphic& g = *item.graphic;
   if (!g.raycastTarget || !item.blocksRaycasts || !Usable(g) || !g.isActiveAndEnabled())
     return false;
-  if (item.clipped) {
-    const Rect& c = item.clip;
-    if (point.x < c.x || point.x > c.xMax() || point.y < c.y || point.y > c.yMax()) return false;
-  }
+  auto outside = [&](const Rect& r) {
+    return point.x < r.x || point.x > r.xMax() || point.y < r.y || point.y > r.yMax();
+  };
+  if (item.clipped && outside(item.clip)) return false;
+  if (item.hasBounds && outside(item.bounds)) return false;
   return g.Raycast(point);
 }
 

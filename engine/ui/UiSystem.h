@@ -30,6 +30,9 @@ struct UiDrawItem {
   float canvasScale = 1.0f;
   int sortingOrder = 0;
   bool modal = false;
+  // Screen bounds of a raycast target as of the last Refresh: a quick test before the exact one.
+  bool hasBounds = false;
+  Rect bounds;
 };
 
 // A drawing of the immediate-mode pass, in screen pixels from the lower left.
