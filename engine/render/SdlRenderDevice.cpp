@@ -140,17 +140,21 @@ void SdlRenderDevice::ForgetTextures() {
   targets_.clear();
 }
 
+SdlTexturePtr SdlRenderDevice::MakeTexture(int access, int width, int height) {
+  SdlTexturePtr texture(SDL_CreateTexture(renderer_.get(), kFormat, access, width, height));
+  if (!texture)
+    Log::Error("render: cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+  return texture;
+}
+
 SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
   TextureEntry& entry = textures_[texture.uid()];
   int w = 0, h = 0;
   if (entry.texture) SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
   if (entry.texture && (w != texture.width() || h != texture.height())) entry.texture.reset();
   if (!entry.texture) {
-    entry.texture.reset(SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_STATIC,
-                                          texture.width(), texture.height()));
+    entry.texture = MakeTexture(SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
     if (!entry.texture) {
-      Log::Error("render: cannot make a {}x{} texture: {}", texture.width(), texture.height(),
-                 SDL_GetError());
       textures_.erase(texture.uid());
       return nullptr;
     }
@@ -174,11 +178,8 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
 SDL_Texture* SdlRenderDevice::TargetOf(const RenderTexture& target) {
   TargetEntry& entry = targets_[target.uid()];
   if (!entry.texture) {
-    entry.texture.reset(SDL_CreateTexture(renderer_.get(), kFormat, SDL_TEXTUREACCESS_TARGET,
-                                          target.width(), target.height()));
+    entry.texture = MakeTexture(SDL_TEXTUREACCESS_TARGET, target.width(), target.height());
     if (!entry.texture) {
-      Log::Error("render: cannot make a {}x{} render texture: {}", target.width(), target.height(),
-                 SDL_GetError());
       targets_.erase(target.uid());
       return nullptr;
     }

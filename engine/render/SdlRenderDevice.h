@@ -55,6 +55,7 @@ class SdlRenderDevice final : public RenderDevice {
     SdlTexturePtr texture;
   };
   SdlRenderDevice(SurfacePtr surface, SdlRendererPtr renderer, bool window);
+  SdlTexturePtr MakeTexture(int access, int width, int height);
   SDL_Texture* Upload(const Texture& texture);
   SDL_Texture* TargetOf(const RenderTexture& target);
 
