@@ -67,21 +67,21 @@ void UiSystem::Refresh() {
   const glm::vec2 screen = RenderSystem::Ensure().screenSize();
   for (Canvas* canvas : roots) {
     canvas->FitScreen(screen);
-    VisitState state;
-    state.scale = canvas->scaleFactor();
-    state.order = canvas->sortingOrder;
+    UiBranch branch;
+    branch.canvasScale = canvas->scaleFactor();
+    branch.sortingOrder = canvas->sortingOrder;
     const ModalLayer* modal = canvas->gameObject().GetComponent<ModalLayer>();
-    state.modal = modal && modal->enabled();
-    modalActive_ = modalActive_ || state.modal;
-    Visit(canvas->gameObject(), state, true);
+    branch.modal = modal && modal->enabled();
+    modalActive_ = modalActive_ || branch.modal;
+    Visit(canvas->gameObject(), branch, true);
   }
   std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
-    if (a.modal != b.modal) return !a.modal;
-    return a.sortingOrder < b.sortingOrder;
+    if (a.branch.modal != b.branch.modal) return !a.branch.modal;
+    return a.branch.sortingOrder < b.branch.sortingOrder;
   });
 }
 
-void UiSystem::Visit(GameObject& object, VisitState state, bool root) {
+void UiSystem::Visit(GameObject& object, UiBranch branch, bool root) {
   if (!object.activeInHierarchy()) return;
   RectTransform* rect = nullptr;
   LayoutGroup* layout = nullptr;
@@ -100,16 +100,16 @@ void UiSystem::Visit(GameObject& object, VisitState state, bool root) {
       }
     } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
       if (!group->enabled()) continue;
-      state.alpha = group->ignoreParentGroups ? group->alpha() : state.alpha * group->alpha();
-      state.blocksRaycasts = group->ignoreParentGroups
-                                 ? group->blocksRaycasts
-                                 : state.blocksRaycasts && group->blocksRaycasts;
+      branch.alpha = group->ignoreParentGroups ? group->alpha() : branch.alpha * group->alpha();
+      branch.blocksRaycasts = group->ignoreParentGroups
+                                  ? group->blocksRaycasts
+                                  : branch.blocksRaycasts && group->blocksRaycasts;
     } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
       if (!canvas->enabled()) {
         items_.resize(firstGraphic);
         return;
       }
-      if (!root && canvas->overrideSorting) state.order = canvas->sortingOrder;
+      if (!root && canvas->overrideSorting) branch.sortingOrder = canvas->sortingOrder;
     } else if (dynamic_cast<RectMask2D*>(c)) {
       masked = masked || c->enabled();
     } else if (auto* placer = dynamic_cast<LayoutGroup*>(c)) {
@@ -119,35 +119,29 @@ void UiSystem::Visit(GameObject& object, VisitState state, bool root) {
   if (rect) rect->Sync();
   if (masked && rect) {
     const Rect r = rect->worldRect();
-    state.clip = state.clipped ? Rect::Intersect(state.clip, r) : r;
-    state.clipped = true;
+    branch.clip = branch.clipped ? Rect::Intersect(branch.clip, r) : r;
+    branch.clipped = true;
   }
   for (std::size_t i = firstGraphic; i < items_.size(); ++i) {
     UiDrawItem& item = items_[i];
-    item.alpha = state.alpha;
-    item.blocksRaycasts = state.blocksRaycasts;
-    item.clipped = state.clipped;
-    item.clip = state.clip;
-    item.canvasScale = state.scale;
-    item.sortingOrder = state.order;
-    item.modal = state.modal;
-    item.hasBounds = item.graphic->raycastTarget && state.blocksRaycasts;
+    item.branch = branch;
+    item.hasBounds = item.graphic->raycastTarget && branch.blocksRaycasts;
     if (item.hasBounds) item.bounds = item.graphic->rectTransform().worldRect();
   }
   if (layout && rect) Engine::SafeCall(*layout, "layout", [&] { layout->Apply(*rect); });
   // A child may be added or removed by a layout callback: index, do not iterate.
   for (std::size_t i = 0; i < object.children().size(); ++i)
-    Visit(*object.children()[i], state, false);
+    Visit(*object.children()[i], branch, false);
 }
 
 bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 point) const {
   const Graphic& g = *item.graphic;
-  if (!g.raycastTarget || !item.blocksRaycasts || !Usable(g) || !g.isActiveAndEnabled())
+  if (!g.raycastTarget || !item.branch.blocksRaycasts || !Usable(g) || !g.isActiveAndEnabled())
     return false;
   auto outside = [&](const Rect& r) {
     return point.x < r.x || point.x > r.xMax() || point.y < r.y || point.y > r.yMax();
   };
-  if (item.clipped && outside(item.clip)) return false;
+  if (item.branch.clipped && outside(item.branch.clip)) return false;
   if (item.hasBounds && outside(item.bounds)) return false;
   return g.Raycast(point);
 }
@@ -155,7 +149,7 @@ bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 point) const {
 UiHit UiSystem::Raycast(glm::vec2 point) const {
   auto topmost = [&](bool modal) -> GameObject* {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-      if (it->modal == modal && HitItem(*it, point)) return &it->graphic->gameObject();
+      if (it->branch.modal == modal && HitItem(*it, point)) return &it->graphic->gameObject();
     return nullptr;
   };
   if (GameObject* hit = topmost(true)) return UiHit{hit};
@@ -187,16 +181,17 @@ void UiSystem::DrawItems(DrawContext& context, bool modal) {
   bool clipping = false;
   Rect current;
   for (const UiDrawItem& item : items_) {
-    if (item.modal != modal || !Usable(*item.graphic) || !item.graphic->isActiveAndEnabled())
+    const UiBranch& branch = item.branch;
+    if (branch.modal != modal || !Usable(*item.graphic) || !item.graphic->isActiveAndEnabled())
       continue;
-    if (item.clipped != clipping || (item.clipped && !(item.clip == current))) {
+    if (branch.clipped != clipping || (branch.clipped && !(branch.clip == current))) {
       context.ResetClip();
-      if (item.clipped) context.PushClip(item.clip);
-      clipping = item.clipped;
-      current = item.clip;
+      if (branch.clipped) context.PushClip(branch.clip);
+      clipping = branch.clipped;
+      current = branch.clip;
     }
     Engine::SafeCall(*item.graphic, "Draw", [&] {
-      item.graphic->Draw(context, UiDrawArgs{item.alpha, item.canvasScale});
+      item.graphic->Draw(context, UiDrawArgs{branch.alpha, branch.canvasScale});
     });
   }
   context.ResetClip();

@@ -18,11 +18,9 @@ class GameObject;
 class Graphic;
 class Texture;
 
-// One graphic in the frame's draw list, with what the hierarchy above it says: the groups'
-// alpha and raycast blocking, the clip of the masks above it (screen pixels) and the root
-// canvas's scale.
-struct UiDrawItem {
-  Graphic* graphic = nullptr;
+// What the hierarchy above a graphic says about it: the groups' alpha and raycast blocking,
+// the clip of the masks above it (screen pixels), the root canvas's scale, and where it sorts.
+struct UiBranch {
   float alpha = 1.0f;
   bool blocksRaycasts = true;
   bool clipped = false;
@@ -30,6 +28,12 @@ struct UiDrawItem {
   float canvasScale = 1.0f;
   int sortingOrder = 0;
   bool modal = false;
+};
+
+// One graphic in the frame's draw list.
+struct UiDrawItem {
+  Graphic* graphic = nullptr;
+  UiBranch branch;
   // Screen bounds of a raycast target as of the last Refresh: a quick test before the exact one.
   bool hasBounds = false;
   Rect bounds;
@@ -85,16 +89,7 @@ class UiSystem final : public EngineSystem {
   void EndOfFrame() override;
 
  private:
-  struct VisitState {
-    float alpha = 1.0f;
-    bool blocksRaycasts = true;
-    bool clipped = false;
-    Rect clip;
-    float scale = 1.0f;
-    int order = 0;
-    bool modal = false;
-  };
-  void Visit(GameObject& object, VisitState state, bool root);
+  void Visit(GameObject& object, UiBranch branch, bool root);
   bool HitItem(const UiDrawItem& item, glm::vec2 point) const;
   void RunGui();
   void DrawItems(DrawContext& context, bool modal);
