@@ -71,8 +71,7 @@ float DistanceTo(b2Vec2 point, const b2Fixture& fixture) {
 // Colliders whose fixtures overlap `shape` at `xf`, with their distance from `center`.
 class OverlapCollector final : public b2QueryCallback {
  public:
-  OverlapCollector(const QueryFilter& filter, const b2Shape& shape, const b2Transform& xf,
-                   b2Vec2 center)
+  OverlapCollector(QueryFilter filter, const b2Shape& shape, const b2Transform& xf, b2Vec2 center)
       : filter_(filter), shape_(shape), xf_(xf), center_(center) {}
 
   bool ReportFixture(b2Fixture* fixture) override {
@@ -97,7 +96,7 @@ class OverlapCollector final : public b2QueryCallback {
   std::vector<std::pair<Collider*, float>> found;
 
  private:
-  const QueryFilter& filter_;
+  QueryFilter filter_;
   const b2Shape& shape_;
   const b2Transform& xf_;
   b2Vec2 center_;
@@ -134,7 +133,7 @@ std::vector<Collider*> PointColliders(const glm::vec3& point, std::uint32_t mask
 // The nearest hit of every collider along a ray.
 class RayCollector final : public b2RayCastCallback {
  public:
-  RayCollector(const QueryFilter& filter, glm::vec2 direction, float length)
+  RayCollector(QueryFilter filter, glm::vec2 direction, float length)
       : filter_(filter), direction_(direction), length_(length) {}
 
   float ReportFixture(b2Fixture* fixture, const b2Vec2& /*point*/, const b2Vec2& normal,
@@ -163,7 +162,7 @@ class RayCollector final : public b2RayCastCallback {
   std::vector<RaycastHit> hits;
 
  private:
-  const QueryFilter& filter_;
+  QueryFilter filter_;
   glm::vec2 direction_;
   float length_;
 };

@@ -145,38 +145,69 @@ Bounds ColliderShapes::bounds(float z) const {
   return Bounds{glm::vec3((lo + hi) * 0.5f, z), glm::vec3((hi - lo) * 0.5f, 0.0f)};
 }
 
+namespace {
+
+b2CircleShape CircleOf(const ShapePiece& piece) {
+  b2CircleShape circle;
+  circle.m_p = ToB2(piece.center);
+  circle.m_radius = std::max(ToB2(piece.radius), b2_linearSlop);
+  return circle;
+}
+
+// The polygon in metres; `inset` draws it in by Box2D's skin.
+b2PolygonShape PolygonOf(const ShapePiece& piece, bool inset) {
+  std::vector<b2Vec2> corners;
+  for (glm::vec2 p : piece.corners) corners.push_back(ToB2(p));
+  std::vector<b2Vec2> drawnIn = inset ? Inset(corners, b2_polygonRadius) : std::vector<b2Vec2>{};
+  const std::vector<b2Vec2>& use = UsableByBox2D(drawnIn) ? drawnIn : corners;
+  b2PolygonShape polygon;
+  if (UsableByBox2D(use)) {
+    polygon.Set(use.data(), static_cast<int32>(use.size()));
+    return polygon;
+  }
+  // Too small for Box2D's polygon rules: the smallest box round its centre.
+  b2Vec2 lo = corners[0], hi = corners[0];
+  for (const b2Vec2& p : corners) {
+    lo = b2Min(lo, p);
+    hi = b2Max(hi, p);
+  }
+  const b2Vec2 half = b2Max(0.5f * (hi - lo), b2Vec2(b2_linearSlop, b2_linearSlop));
+  polygon.SetAsBox(half.x, half.y, 0.5f * (lo + hi), 0.0f);
+  return polygon;
+}
+
+}  // namespace
+
 void ColliderShapes::CreateFixtures(b2Body& body, const b2FixtureDef& def,
                                     std::vector<b2Fixture*>& out) const {
   b2FixtureDef fixture = def;
   for (const ShapePiece& piece : pieces_) {
     if (piece.circle) {
-      b2CircleShape circle;
-      circle.m_p = ToB2(piece.center);
-      circle.m_radius = std::max(ToB2(piece.radius), b2_linearSlop);
+      const b2CircleShape circle = CircleOf(piece);
       fixture.shape = &circle;
       out.push_back(body.CreateFixture(&fixture));
-      continue;
-    }
-    std::vector<b2Vec2> corners;
-    for (glm::vec2 p : piece.corners) corners.push_back(ToB2(p));
-    std::vector<b2Vec2> inset = Inset(corners, b2_polygonRadius);
-    const std::vector<b2Vec2>& use = UsableByBox2D(inset) ? inset : corners;
-    b2PolygonShape polygon;
-    if (UsableByBox2D(use)) {
-      polygon.Set(use.data(), static_cast<int32>(use.size()));
     } else {
-      // Too small for Box2D's polygon rules: the smallest box round its centre.
-      b2Vec2 lo = corners[0], hi = corners[0];
-      for (const b2Vec2& p : corners) {
-        lo = b2Min(lo, p);
-        hi = b2Max(hi, p);
-      }
-      const b2Vec2 half = b2Max(0.5f * (hi - lo), b2Vec2(b2_linearSlop, b2_linearSlop));
-      polygon.SetAsBox(half.x, half.y, 0.5f * (lo + hi), 0.0f);
+      const b2PolygonShape polygon = PolygonOf(piece, true);
+      fixture.shape = &polygon;
+      out.push_back(body.CreateFixture(&fixture));
     }
-    fixture.shape = &polygon;
-    out.push_back(body.CreateFixture(&fixture));
   }
+}
+
+b2MassData ColliderShapes::MassData() const {
+  b2MassData total{0.0f, b2Vec2(0.0f, 0.0f), 0.0f};
+  for (const ShapePiece& piece : pieces_) {
+    b2MassData part;
+    if (piece.circle)
+      CircleOf(piece).ComputeMass(&part, 1.0f);
+    else
+      PolygonOf(piece, false).ComputeMass(&part, 1.0f);
+    total.mass += part.mass;
+    total.center += part.mass * part.center;
+    total.I += part.I;
+  }
+  if (total.mass > 0.0f) total.center *= 1.0f / total.mass;
+  return total;
 }
 
 }  // namespace engine

@@ -40,6 +40,9 @@ class ColliderShapes final : public ShapeSink {
   // Adds one fixture per piece to `body`, in metres, polygons drawn in by Box2D's skin so the
   // skin ends on the outline. `def` gives everything but the shape.
   void CreateFixtures(b2Body& body, const b2FixtureDef& def, std::vector<b2Fixture*>& out) const;
+  // Area (as mass at density 1), centroid and inertia about the frame's origin of the shape as
+  // authored (metres); Box2D's own figures would be those of the drawn-in polygons.
+  b2MassData MassData() const;
 
  private:
   glm::vec2 Place(glm::vec2 local) const;  // scaled local point into the frame

@@ -33,7 +33,8 @@ struct ColliderState {
   std::vector<b2Fixture*> fixtures;
   Ref<Rigidbody> attached;
   ColliderFrame frame;
-  int layer = 0;  // the object's layer when last filtered
+  b2MassData shape{0.0f, b2Vec2(0.0f, 0.0f), 0.0f};  // at density 1, in the body's frame
+  int layer = 0;                                     // the object's layer when last filtered
   bool dirty = false;
   bool hasIgnores = false;
 };

@@ -176,12 +176,15 @@ void WorldCore::MarkMassDirty(Rigidbody& rb) {
   pending_ = true;
 }
 
-b2MassData WorldCore::MassDataFor(const b2Body& body, float mass) {
+b2MassData WorldCore::MassDataFor(b2Body& body, float mass) {
   b2MassData shapes{0.0f, b2Vec2(0.0f, 0.0f), 0.0f};
-  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-    if (f->GetDensity() <= 0.0f) continue;  // triggers weigh nothing
-    b2MassData piece;
-    f->GetMassData(&piece);
+  const Collider* last = nullptr;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    // A collider's fixtures sit together in the list; each collider counts once.
+    const Collider* c = ColliderOf(*f);
+    if (!c || c == last || c->isTrigger()) continue;  // triggers weigh nothing
+    last = c;
+    const b2MassData& piece = c->physics_->shape;
     shapes.mass += piece.mass;
     shapes.center += piece.mass * piece.center;
     shapes.I += piece.I;
@@ -217,6 +220,7 @@ void WorldCore::Teleport(Rigidbody& rb, glm::vec3 position, float angle) {
   t.SetPositionAndRotation(position, glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
   if (s.world != this) return;
   s.body->SetTransform(ToB2(position), angle);
+  s.body->SetAwake(true);
   s.z = position.z;
   s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
   t.ClearChanged();
@@ -341,6 +345,7 @@ void WorldCore::Rebuild(Collider& c) {
   def.isSensor = c.isTrigger();
   def.userData.pointer = PackId(c.id());
   shapes.CreateFixtures(*s.body, def, s.fixtures);
+  s.shape = shapes.MassData();
   if (rb) MarkMassDirty(*rb);
 }
 
@@ -487,6 +492,7 @@ void WorldCore::CheckBody(Rigidbody& rb) {
       std::abs(std::remainder(angle - s.body->GetAngle(), 2.0f * b2_pi)) < 1e-6f)
     return;
   s.body->SetTransform(target, angle);
+  s.body->SetAwake(true);  // a sleeping body put in mid-air falls
   s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
 }
 

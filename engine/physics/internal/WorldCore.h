@@ -73,7 +73,7 @@ class WorldCore final : private b2DestructionListener {
   static Collider* ColliderOf(b2Fixture& fixture);
   // The body's mass data for a given mass, the shapes giving the centre and the inertia
   // (whatever the body's type; Box2D keeps none for kinematic bodies).
-  static b2MassData MassDataFor(const b2Body& body, float mass);
+  static b2MassData MassDataFor(b2Body& body, float mass);
 
  private:
   template <class T>

@@ -1,0 +1,219 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "tests/engine/physics/PhysicsTest.h"
+
+using namespace engine;
+using physics_test::PhysicsTest;
+
+namespace {
+
+constexpr int kNear = 8, kMiddle = 9, kFar = 10;
+
+std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+  std::vector<std::string> names;
+  for (const Collider* c : colliders) names.push_back(c->gameObject().name());
+  return names;
+}
+
+class QueryTest : public PhysicsTest {
+ protected:
+  QueryTest() {
+    Layers::SetName(kNear, "Near");
+    Layers::SetName(kMiddle, "Middle");
+    Layers::SetName(kFar, "Far");
+  }
+  ~QueryTest() override {
+    for (int layer : {kNear, kMiddle, kFar}) Layers::SetName(layer, "");
+  }
+
+  // Three unit boxes on the x axis: near (x 5, a trigger), middle (x 10, dynamic), far (x 15).
+  void ThreeInARow() {
+    Box("near", {5.0f, 0.0f}, {1.0f, 1.0f}).SetLayer(kNear);
+    GameObject::Find("near")->GetComponent<Collider>()->SetTrigger(true);
+    GameObject& middle = Box("middle", {10.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+    middle.SetLayer(kMiddle);
+    Body(middle).SetUseGravity(false);
+    Box("far", {15.0f, 0.0f}, {1.0f, 1.0f}).SetLayer(kFar);
+  }
+};
+
+struct RayCase {
+  std::uint32_t mask;
+  QueryTriggerInteraction triggers;
+  const char* expected;  // nullptr: no hit
+  float distance;
+  friend std::ostream& operator<<(std::ostream& os, const RayCase& c) {
+    return os << "mask " << c.mask << " expecting " << (c.expected ? c.expected : "nothing");
+  }
+};
+
+class ClosestRayTest : public QueryTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(ClosestRayTest, ClosestHitAmongThreeCollidersHonoursMaskAndTriggers) {
+  const RayCase c = GetParam();
+  ThreeInARow();
+  const auto hit =
+      Physics::Raycast({0.0f, 0.2f, 0.0f}, {2.0f, 0.0f, 0.0f}, 100.0f, c.mask, c.triggers);
+  ASSERT_EQ(hit.has_value(), c.expected != nullptr);
+  if (!hit) return;
+  EXPECT_EQ(hit->collider->gameObject().name(), c.expected);
+  EXPECT_NEAR(hit->distance, c.distance, 0.01f);
+  EXPECT_NEAR(hit->point.x, c.distance, 0.01f);
+  EXPECT_NEAR(hit->point.y, 0.2f, 1e-4f);
+  EXPECT_NEAR(hit->normal.x, -1.0f, 1e-4f);
+  EXPECT_EQ(hit->rigidbody.get(), hit->collider->attachedRigidbody());
+}
+
+const std::uint32_t kAll = Physics::kAllLayers;
+INSTANTIATE_TEST_SUITE_P(
+    Masks, ClosestRayTest,
+    ::testing::Values(RayCase{kAll, QueryTriggerInteraction::UseGlobal, "near", 4.5f},
+                      RayCase{kAll, QueryTriggerInteraction::Ignore, "middle", 9.5f},
+                      RayCase{(1u << kMiddle) | (1u << kFar), QueryTriggerInteraction::Collide,
+                              "middle", 9.5f},
+                      RayCase{1u << kFar, QueryTriggerInteraction::UseGlobal, "far", 14.5f},
+                      RayCase{1u << 0, QueryTriggerInteraction::UseGlobal, nullptr, 0.0f}));
+
+TEST_F(QueryTest, RaysHonourLengthOriginAndTheGlobalTriggerSetting) {
+  ThreeInARow();
+  const glm::vec3 right(1.0f, 0.0f, 0.0f);
+  EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, 0.0f}, right, 4.4f));
+  EXPECT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, right, 4.6f));
+  EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, 0.0f}, -right)) << "nothing behind";
+  EXPECT_FALSE(Physics::Raycast({0.0f, 3.0f, 0.0f}, right)) << "passes above them all";
+
+  // Starting inside the middle box: it is not reported, the far one is.
+  const auto fromInside = Physics::Raycast({10.0f, 0.0f, 0.0f}, right);
+  ASSERT_TRUE(fromInside);
+  EXPECT_EQ(fromInside->collider->gameObject().name(), "far");
+
+  Physics::SetQueriesHitTriggers(false);
+  const auto hit = Physics::Raycast({0.0f, 0.0f, 0.0f}, right);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name(), "middle");
+
+  const std::vector<RaycastHit> all = Physics::RaycastAll({0.0f, 0.0f, 0.0f}, right, 100.0f, kAll,
+                                                          QueryTriggerInteraction::Collide);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].collider->gameObject().name(), "near");
+  EXPECT_EQ(all[1].collider->gameObject().name(), "middle");
+  EXPECT_EQ(all[2].collider->gameObject().name(), "far");
+  EXPECT_LT(all[0].distance, all[1].distance);
+}
+
+TEST_F(QueryTest, ZeroLengthRaysArePointQueries) {
+  ThreeInARow();
+  for (const glm::vec3 direction : {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f)}) {
+    const auto hit = Physics::Raycast({10.2f, 0.1f, -10.0f}, direction);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "middle");
+    EXPECT_EQ(hit->distance, 0.0f);
+    EXPECT_FALSE(Physics::Raycast({12.0f, 0.0f, -10.0f}, direction));
+  }
+  const auto zeroDistance = Physics::Raycast({15.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.0f);
+  ASSERT_TRUE(zeroDistance);
+  EXPECT_EQ(zeroDistance->collider->gameObject().name(), "far");
+}
+
+TEST_F(QueryTest, PointPickReportsTheColliderNearestTheCameraFirst) {
+  GameObject& back = Box("back", {0.0f, 0.0f}, {4.0f, 4.0f});
+  back.transform().SetPosition({0.0f, 0.0f, 5.0f});
+  GameObject& front = Box("front", {0.0f, 0.0f}, {2.0f, 2.0f});
+  front.transform().SetPosition({0.0f, 0.0f, -1.0f});
+  EXPECT_EQ(Names(Physics::OverlapPoint({0.5f, 0.5f, 0.0f})),
+            (std::vector<std::string>{"front", "back"}));
+  EXPECT_EQ(Names(Physics::OverlapPoint({1.5f, 1.5f, 0.0f})), (std::vector<std::string>{"back"}));
+  EXPECT_TRUE(Physics::OverlapPoint({2.5f, 0.0f, 0.0f}).empty());
+}
+
+struct OverlapCase {
+  const char* what;
+  glm::vec2 center;
+  float radius;    // > 0: a circle query
+  glm::vec2 half;  // else a box query of these half extents
+  float angle;     // of the query box
+  bool hits;       // the slanted bar
+  friend std::ostream& operator<<(std::ostream& os, const OverlapCase& c) { return os << c.what; }
+};
+
+class OverlapTest : public QueryTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(OverlapTest, OverlapsFollowTheRotationOfShapesAndQueries) {
+  const OverlapCase c = GetParam();
+  // A 10 x 1 bar turned 45 degrees: its bounds reach (3.9, 3.9) but its corner regions are empty.
+  Box("bar", {0.0f, 0.0f}, {10.0f, 1.0f}, 0.0f, 45.0f);
+  const glm::vec3 center(c.center, 0.0f);
+  const std::vector<Collider*> found =
+      c.radius > 0.0f ? Physics::OverlapCircle(center, c.radius)
+                      : Physics::OverlapBox(center, glm::vec3(c.half, 0.0f), c.angle);
+  EXPECT_EQ(found.size(), c.hits ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OverlapTest,
+    ::testing::Values(
+        OverlapCase{"circle on the bar's axis", {3.0f, 3.0f}, 0.2f, {}, 0.0f, true},
+        OverlapCase{
+            "circle in the empty corner of the bounds", {3.0f, -3.0f}, 0.5f, {}, 0.0f, false},
+        OverlapCase{"circle just touching the long side", {1.0f, -1.0f}, 0.95f, {}, 0.0f, true},
+        OverlapCase{"circle just short of the long side", {1.0f, -1.0f}, 0.85f, {}, 0.0f, false},
+        OverlapCase{"upright box beside the bar", {2.5f, -0.5f}, 0.0f, {0.5f, 2.0f}, 0.0f, true},
+        OverlapCase{
+            "the same box turned along the bar", {2.5f, -0.5f}, 0.0f, {0.5f, 2.0f}, -45.0f, false},
+        OverlapCase{"a box far out", {8.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, 30.0f, false}));
+
+TEST_F(QueryTest, OverlapsListTheNearestColliderFirst) {
+  Ball("far", {3.0f, 0.0f}, 0.5f);
+  Ball("near", {-1.0f, 0.0f}, 0.5f);
+  Ball("middle", {0.0f, 2.0f}, 0.5f);
+  EXPECT_EQ(Names(Physics::OverlapCircle(glm::vec3(0.0f), 5.0f)),
+            (std::vector<std::string>{"near", "middle", "far"}));
+}
+
+struct BoxCastCase {
+  float angle;  // of the cast box
+  glm::vec2 half;
+  float distance;  // expected travel
+  friend std::ostream& operator<<(std::ostream& os, const BoxCastCase& c) {
+    return os << "angle " << c.angle;
+  }
+};
+
+class BoxCastTest : public QueryTest, public ::testing::WithParamInterface<BoxCastCase> {};
+
+TEST_P(BoxCastTest, BoxCastReportsTheHitPointOnTheWall) {
+  const BoxCastCase c = GetParam();
+  Box("wall", {10.0f, 0.0f}, {1.0f, 20.0f});  // its face at x = 9.5
+  Box("start", {0.0f, 0.0f}, {1.0f, 1.0f});   // overlapped at the start: not reported
+  const auto hit = Physics::BoxCast({0.0f, 1.0f, 0.0f}, glm::vec3(c.half, 0.0f), {1.0f, 0.0f, 0.0f},
+                                    c.angle, 50.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name(), "wall");
+  EXPECT_NEAR(hit->distance, c.distance, 0.05f);
+  EXPECT_NEAR(hit->point.x, 9.5f, 0.05f);
+  EXPECT_NEAR(hit->point.y, 1.0f, 0.5f + c.half.y);
+  EXPECT_NEAR(hit->normal.x, -1.0f, 1e-3f);
+  EXPECT_FALSE(Physics::BoxCast({0.0f, 1.0f, 0.0f}, glm::vec3(c.half, 0.0f), {1.0f, 0.0f, 0.0f},
+                                c.angle, c.distance - 0.2f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxCastTest,
+                         ::testing::Values(BoxCastCase{0.0f, {0.5f, 0.25f}, 9.0f},
+                                           BoxCastCase{90.0f, {0.5f, 0.25f}, 9.25f},
+                                           BoxCastCase{45.0f, {0.5f, 0.5f}, 9.5f - 0.7071f}));
+
+TEST_F(QueryTest, QueriesSeeTriggersOnlyWhenAsked) {
+  Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}).GetComponent<Collider>()->SetTrigger(true);
+  EXPECT_EQ(Physics::OverlapCircle(glm::vec3(0.0f), 0.5f).size(), 1u);
+  EXPECT_TRUE(
+      Physics::OverlapCircle(glm::vec3(0.0f), 0.5f, kAll, QueryTriggerInteraction::Ignore).empty());
+  EXPECT_FALSE(Physics::BoxCast({-5.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.0f,
+                                10.0f, kAll, QueryTriggerInteraction::Ignore));
+  EXPECT_TRUE(Physics::BoxCast({-5.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.0f,
+                               10.0f, kAll, QueryTriggerInteraction::Collide));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "engine/physics/CapsuleCollider.h"
+#include "tests/engine/physics/PhysicsTest.h"
+
+using namespace engine;
+using physics_test::PhysicsTest;
+
+namespace {
+
+class TransformSyncTest : public PhysicsTest {
+ protected:
+  TransformSyncTest() { Physics::SetGravity({0.0f, -30.0f, 0.0f}); }
+
+  static float DistanceRight(glm::vec2 from) {
+    const auto hit = Physics::Raycast(glm::vec3(from, 0.0f), {1.0f, 0.0f, 0.0f});
+    return hit ? hit->distance : -1.0f;
+  }
+};
+
+TEST_F(TransformSyncTest, QueriesSeeCollidersWhereCodeHasJustMovedThem) {
+  GameObject& wall = Box("wall", {10.0f, 0.0f}, {1.0f, 1.0f});
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 9.5f, 0.01f);
+  wall.transform().SetPosition({5.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 4.5f, 0.01f) << "no step needed";
+  wall.transform().SetLocalScale({3.0f, 1.0f, 1.0f});
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 3.5f, 0.01f) << "the shape follows the scale";
+  wall.transform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 4.5f, 0.01f) << "and the rotation";
+  EXPECT_NEAR(wall.GetComponent<Collider>()->bounds().extents.y, 1.5f, 1e-4f);
+}
+
+TEST_F(TransformSyncTest, MovingABodysTransformMovesTheBodyBeforeTheNextStep) {
+  Box("ground", {0.0f, -0.5f}, {40.0f, 1.0f});
+  GameObject& ball = Ball("ball", {0.0f, 0.5f}, 0.5f, 1.0f);
+  Steps(30);
+  ball.transform().SetPosition({5.0f, 10.0f, 0.0f});
+  Steps(1);
+  EXPECT_NEAR(Body(ball).position().x, 5.0f, 1e-4f);
+  EXPECT_NEAR(Body(ball).position().y, 10.0f, 0.1f) << "it falls from where it was put";
+  EXPECT_NEAR(Body(ball).previousPose().position.y, 10.0f, 1e-4f) << "the teleport";
+  EXPECT_NEAR(Body(ball).currentPose().position.y, 10.0f - 30.0f * kStep * kStep, 1e-4f)
+      << "then one step of falling";
+}
+
+TEST_F(TransformSyncTest, MovingAParentCarriesItsBodiesAlong) {
+  GameObject& root = *GameObject::Create("doll");
+  GameObject& part = *GameObject::Create("part", &root.transform());
+  part.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  part.AddComponent<Rigidbody>(RigidbodyDef{.useGravity = false});
+  part.AddComponent<BoxCollider>(glm::vec3(0.5f));
+  Steps(2);
+  root.transform().SetPosition({20.0f, 5.0f, 0.0f});
+  root.transform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+  Steps(1);
+  EXPECT_NEAR(Body(part).position().x, 20.0f, 1e-3f);
+  EXPECT_NEAR(Body(part).position().y, 6.0f, 1e-3f);
+  EXPECT_NEAR(Body(part).rotation(), 90.0f, 1e-3f);
+}
+
+TEST_F(TransformSyncTest, ScaleChangesRebuildShapesAndKeepTheMass) {
+  Physics::SetGravity(glm::vec3(0.0f));
+  GameObject& box = Box("box", {10.0f, 0.0f}, {1.0f, 1.0f}, 2.0f);
+  const float inertia = Body(box).inertia();
+  EXPECT_NEAR(inertia, 2.0f * (1.0f + 1.0f) / 12.0f, 1e-3f);
+  box.transform().SetLocalScale(glm::vec3(2.0f));
+  Steps(1);
+  EXPECT_FLOAT_EQ(Body(box).mass(), 2.0f);
+  EXPECT_NEAR(Body(box).inertia(), inertia * 4.0f, 1e-3f);
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 9.0f, 0.01f);
+  Body(box).AddForce({4.0f, 0.0f, 0.0f}, ForceMode::Impulse);
+  EXPECT_NEAR(Body(box).velocity().x, 2.0f, 1e-4f) << "the given mass, not the bigger area";
+}
+
+TEST_F(TransformSyncTest, ColliderBelongsToTheNearestBodyUpItsHierarchy) {
+  Physics::SetGravity(glm::vec3(0.0f));
+  GameObject& root = *GameObject::Create("root");
+  root.AddComponent<Rigidbody>();
+  GameObject& middle = *GameObject::Create("middle", &root.transform());
+  middle.transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+  GameObject& leaf = *GameObject::Create("leaf", &middle.transform());
+  leaf.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  Collider& collider = leaf.AddComponent<CapsuleCollider>(0.25f, 1.0f);
+  EXPECT_EQ(collider.attachedRigidbody(), &Body(root));
+  EXPECT_NEAR(Body(root).worldCenterOfMass().x, 3.0f, 1e-4f) << "the shape is 3 units out";
+
+  Rigidbody& middleBody = middle.AddComponent<Rigidbody>();
+  EXPECT_EQ(collider.attachedRigidbody(), &middleBody);
+  EXPECT_NEAR(Body(root).worldCenterOfMass().x, 0.0f, 1e-4f) << "the root has no shape now";
+
+  Object::Destroy(&middleBody);
+  Steps(1);
+  EXPECT_EQ(collider.attachedRigidbody(), &Body(root));
+}
+
+TEST_F(TransformSyncTest, StaticColliderWithoutBodyReportsNone) {
+  GameObject& wall = Box("wall", {0.0f, 0.0f}, {1.0f, 1.0f});
+  EXPECT_EQ(wall.GetComponent<Collider>()->attachedRigidbody(), nullptr);
+}
+
+TEST_F(TransformSyncTest, ChildBodyKeepsItsOwnPoseWhenItsParentBodyMoves) {
+  GameObject& parent = Box("parent", {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+  GameObject& child = *GameObject::Create("child", &parent.transform());
+  child.transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+  child.AddComponent<Rigidbody>(RigidbodyDef{.useGravity = false});
+  child.AddComponent<BoxCollider>(glm::vec3(1.0f));
+  Steps(20);
+  EXPECT_LT(parent.transform().position().y, -1.0f) << "the parent falls";
+  EXPECT_NEAR(child.transform().position().y, 0.0f, 1e-4f) << "the floating child does not";
+  EXPECT_NEAR(child.transform().position().x, 3.0f, 1e-4f);
+}
+
+// Moves a kinematic paddle 0.5 units right every fixed step.
+class Paddle : public Component {
+ public:
+  void FixedUpdate() override {
+    Rigidbody& body = *gameObject().GetComponent<Rigidbody>();
+    body.MovePosition(body.position() + glm::vec3(0.5f, 0.0f, 0.0f));
+  }
+};
+
+TEST_F(TransformSyncTest, KinematicMovePositionPushesWhatIsInTheWay) {
+  Physics::SetGravity(glm::vec3(0.0f));
+  GameObject& paddle = Box("paddle", {0.0f, 0.0f}, {1.0f, 4.0f}, 1.0f);
+  Body(paddle).SetKinematic(true);
+  paddle.AddComponent<Paddle>();
+  GameObject& ball = Ball("ball", {3.0f, 0.0f}, 0.5f, 1.0f);
+  Steps(10);
+  EXPECT_NEAR(Body(paddle).position().x, 5.0f, 1e-3f) << "ten moves of 0.5";
+  EXPECT_EQ(Body(paddle).velocity(), glm::vec3(0.0f)) << "no drift between moves";
+  EXPECT_GT(Body(ball).velocity().x, 20.0f) << "pushed at the paddle's 25 units per second";
+  EXPECT_GT(Body(ball).position().x, 5.5f);
+}
+
+TEST_F(TransformSyncTest, InterpolatedPoseLiesBetweenTheLastTwoSteps) {
+  Physics::SetGravity(glm::vec3(0.0f));
+  GameObject& ball = Ball("ball", {0.0f, 0.0f}, 0.5f, 1.0f);
+  Body(ball).SetVelocity({10.0f, 0.0f, 0.0f});
+  Steps(3);
+  glm::vec2 position;
+  float angle = 0.0f;
+  ASSERT_TRUE(Body(ball).GetInterpolatedPose(0.25f, position, angle));
+  EXPECT_NEAR(position.x, Body(ball).previousPose().position.x + 0.25f * 10.0f * kStep, 1e-4f);
+  ball.transform().SetPosition({50.0f, 0.0f, 0.0f});
+  EXPECT_FALSE(Body(ball).GetInterpolatedPose(0.25f, position, angle)) << "just teleported";
+}
+
+}  // namespace
