@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/SdlSurfaces.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -67,6 +69,24 @@ TEST_F(TextureTest, PngRoundTripKeepsEveryPixelAndAlpha) {
   auto loaded = Texture::LoadImageFile(path);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->GetPixels32(), original->GetPixels32());
+}
+
+TEST_F(TextureTest, JpegDecodesToCloseColours) {
+  auto original = Texture::Create(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x)
+      original->SetPixel32(x, y, x < 8 ? Color32{200, 30, 30, 255} : Color32{20, 40, 220, 255});
+  std::vector<std::uint8_t> jpeg;
+  auto view = engine::SurfaceView(*original);
+  auto writer = engine::MemoryWriter(jpeg);
+  ASSERT_EQ(IMG_SaveJPG_RW(view.get(), writer.get(), 0, 95), 0) << IMG_GetError();
+  auto decoded = Texture::LoadImage(jpeg);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width(), 16);
+  const Color32 left = decoded->GetPixel32(2, 4), right = decoded->GetPixel32(13, 4);
+  EXPECT_NEAR(left.r, 200, 12);
+  EXPECT_NEAR(right.b, 220, 12);
+  EXPECT_EQ(left.a, 255);
 }
 
 TEST_F(TextureTest, BadImageDataYieldsNoneAndALogLine) {
