@@ -36,6 +36,8 @@ class Graphic : public Component {
   void Awake() override;
 
   virtual void Draw(DrawContext& context, const UiDrawArgs& args) = 0;
+  // True when nothing is drawn outside the rectangle (so a mask may skip it unseen).
+  virtual bool staysInsideRect() const { return true; }
   // Whether a world (screen) point hits this graphic; asked only for points inside the
   // bounds of its rectangle.
   virtual bool Raycast(glm::vec2 worldPoint) const;

@@ -53,6 +53,8 @@ class Text final : public Graphic {
   void Refresh(float canvasScale);
 
   void Draw(DrawContext& context, const UiDrawArgs& args) override;
+  // Lines may run past the rectangle.
+  bool staysInsideRect() const override { return false; }
 
  private:
   struct Key {

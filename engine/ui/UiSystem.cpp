@@ -125,8 +125,7 @@ void UiSystem::Visit(GameObject& object, UiBranch branch, bool root) {
   for (std::size_t i = firstGraphic; i < items_.size(); ++i) {
     UiDrawItem& item = items_[i];
     item.branch = branch;
-    item.hasBounds = item.graphic->raycastTarget && branch.blocksRaycasts;
-    if (item.hasBounds) item.bounds = item.graphic->rectTransform().worldRect();
+    item.bounds = item.graphic->rectTransform().worldRect();
   }
   if (layout && rect) Engine::SafeCall(*layout, "layout", [&] { layout->Apply(*rect); });
   // A child may be added or removed by a layout callback: index, do not iterate.
@@ -142,7 +141,7 @@ bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 point) const {
     return point.x < r.x || point.x > r.xMax() || point.y < r.y || point.y > r.yMax();
   };
   if (item.branch.clipped && outside(item.branch.clip)) return false;
-  if (item.hasBounds && outside(item.bounds)) return false;
+  if (outside(item.bounds)) return false;
   return g.Raycast(point);
 }
 
@@ -183,6 +182,9 @@ void UiSystem::DrawItems(DrawContext& context, bool modal) {
   for (const UiDrawItem& item : items_) {
     const UiBranch& branch = item.branch;
     if (branch.modal != modal || !Usable(*item.graphic) || !item.graphic->isActiveAndEnabled())
+      continue;
+    // What a mask hides entirely is not drawn (a long list in a scroll view).
+    if (branch.clipped && item.graphic->staysInsideRect() && !branch.clip.Overlaps(item.bounds))
       continue;
     if (branch.clipped != clipping || (branch.clipped && !(branch.clip == current))) {
       context.ResetClip();

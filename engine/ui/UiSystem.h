@@ -34,8 +34,8 @@ struct UiBranch {
 struct UiDrawItem {
   Graphic* graphic = nullptr;
   UiBranch branch;
-  // Screen bounds of a raycast target as of the last Refresh: a quick test before the exact one.
-  bool hasBounds = false;
+  // Screen bounds of the rectangle as of the last Refresh: a quick test before the exact hit
+  // test, and what a mask culls by.
   Rect bounds;
 };
 
