@@ -1,32 +1,21 @@
 #include "content/scenes/PersistentServices.h"
 
+#include "content/screens/AudioManagerBuilder.h"
+#include "content/screens/TravelingCanvasBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "foundation/CatalogueTables.h"
-#include "foundation/CoinPane.h"
 #include "foundation/DontDestroyOnLoad.h"
 #include "foundation/FirstTime.h"
 #include "foundation/GameData.h"
 #include "foundation/Localization.h"
 #include "foundation/PlayerPersistentData.h"
-#include "foundation/TravelingCanvas.h"
 
 namespace {
 
 constexpr int kFaceSize = 256;  // pixels of a default face
 constexpr const char* kDefaultFaces[] = {"art/faces/face0.svg", "art/faces/face1.svg"};
-
-void BuildPersistentCanvas() {
-  engine::GameObject* canvas = engine::GameObject::Create("TravelingCanvas");
-  canvas->AddComponent<TravelingCanvas>();
-  engine::GameObject* pane = engine::GameObject::Create("CoinPane", &canvas->transform());
-  engine::GameObject* text = engine::GameObject::Create("CoinText", &pane->transform());
-  engine::GameObject* icon = engine::GameObject::Create("CoinIcon", &pane->transform());
-  auto& coinPane = pane->AddComponent<CoinPane>();
-  coinPane.coinText = &text->AddComponent<TextLabel>();
-  coinPane.coinIcon = icon;
-}
 
 void BuildFirstTime() {
   auto& firstTime = engine::GameObject::Create("FirstTime")->AddComponent<FirstTime>();
@@ -39,7 +28,8 @@ void BuildFirstTime() {
 
 void EnsurePersistentServices() {
   if (PlayerPersistentData::instance()) return;
-  BuildPersistentCanvas();
+  BuildTravelingCanvas();
+  BuildAudioManager();
   engine::GameObject* localization = engine::GameObject::Create("Localization");
   localization->AddComponent<Localization>();
   localization->AddComponent<DontDestroyOnLoad>();

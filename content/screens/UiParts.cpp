@@ -1,0 +1,82 @@
+#include "content/screens/UiParts.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Art.h"
+#include "foundation/AnimatedButton.h"
+
+namespace ui_parts {
+namespace {
+
+constexpr float kPixelsPerUnit = 100.0f;  // the canvas's own unit for sprite sizes
+
+int Pixels(float units) {
+  return std::max(1, static_cast<int>(std::lround(units)));
+}
+
+}  // namespace
+
+engine::RectTransform& Node(std::string name, engine::Transform& parent, glm::vec2 position,
+                            glm::vec2 size, glm::vec2 anchor) {
+  engine::RectTransform& rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+engine::RectTransform& FullNode(std::string name, engine::Transform& parent) {
+  engine::RectTransform& rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSizeDelta({0.0f, 0.0f});
+  rect.SetAnchoredPosition({0.0f, 0.0f});
+  return rect;
+}
+
+engine::Image& Picture(std::string name, engine::Transform& parent, std::string_view art,
+                       glm::vec2 position, glm::vec2 size, glm::vec2 anchor) {
+  engine::RectTransform& rect = Node(std::move(name), parent, position, size, anchor);
+  auto& image = rect.gameObject().AddComponent<engine::Image>();
+  image.sprite = engine::Art::LoadSprite(art, Pixels(size.x), Pixels(size.y), kPixelsPerUnit);
+  return image;
+}
+
+engine::Image& Dim(std::string name, engine::Transform& parent, engine::Color color) {
+  auto& image = FullNode(std::move(name), parent).gameObject().AddComponent<engine::Image>();
+  image.color = color;
+  return image;
+}
+
+engine::Text& Label(std::string name, engine::Transform& parent, std::string text, int fontSize,
+                    glm::vec2 position, glm::vec2 size, engine::TextAnchor alignment,
+                    engine::Color color) {
+  auto& label =
+      Node(std::move(name), parent, position, size).gameObject().AddComponent<engine::Text>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  label.alignment = alignment;
+  label.color = color;
+  label.raycastTarget = false;
+  label.resizeTextForBestFit = true;
+  label.resizeTextMinSize = fontSize / 2;
+  label.resizeTextMaxSize = fontSize;
+  return label;
+}
+
+AnimatedButton& Button(std::string name, engine::Transform& parent, std::string_view art,
+                       glm::vec2 position, glm::vec2 size, std::string captionKey) {
+  engine::Image& picture = Picture(std::move(name), parent, art, position, size);
+  auto& button = picture.gameObject().AddComponent<AnimatedButton>();
+  button.tf = &picture.transform();
+  if (!captionKey.empty()) {
+    engine::Text& caption =
+        Label("caption", picture.transform(), {}, static_cast<int>(size.y * 0.4f),
+              {0.0f, size.y * 0.04f}, size * glm::vec2(0.85f, 0.8f));
+    caption.localizationKey = std::move(captionKey);
+  }
+  return button;
+}
+
+}  // namespace ui_parts

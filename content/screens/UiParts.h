@@ -1,0 +1,37 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+class AnimatedButton;
+
+// Small builders for the screens' canvas parts. Positions and sizes are reference-canvas
+// units (1080 × 1920); `anchor` is where in the parent the part hangs (its pivot matches).
+namespace ui_parts {
+
+engine::RectTransform& Node(std::string name, engine::Transform& parent, glm::vec2 position,
+                            glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f});
+// A node that covers its parent.
+engine::RectTransform& FullNode(std::string name, engine::Transform& parent);
+// A picture of content/art/<art>.svg rendered at the part's size.
+engine::Image& Picture(std::string name, engine::Transform& parent, std::string_view art,
+                       glm::vec2 position, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f});
+// A plain dimming rectangle over the whole parent.
+engine::Image& Dim(std::string name, engine::Transform& parent, engine::Color color);
+// A centred white label with a dark outline colour left to the art behind it.
+engine::Text& Label(std::string name, engine::Transform& parent, std::string text, int fontSize,
+                    glm::vec2 position, glm::vec2 size,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = engine::Color::white());
+// A picture that shrinks while pressed and clicks on release, with an optional caption.
+AnimatedButton& Button(std::string name, engine::Transform& parent, std::string_view art,
+                       glm::vec2 position, glm::vec2 size, std::string captionKey = {});
+
+}  // namespace ui_parts
