@@ -18,8 +18,10 @@ struct TextStyle {
 };
 
 // Turns text into textures with SDL_ttf and HarfBuzz, in the font of the text's script (see
-// ScriptOfText). Glyphs are white with alpha coverage: tint them when drawing. Results are
-// cached by text and style, so drawing the same label every frame costs one lookup.
+// ScriptOfText). A single line may mix scripts: characters the font lacks are drawn with
+// another script's font, and right-to-left lines keep Latin words and numbers left to right.
+// Glyphs are white with alpha coverage: tint them when drawing. Results are cached by text
+// and style, so drawing the same label every frame costs one lookup.
 class TextRenderer {
  public:
   // None for empty text or when the text cannot be drawn (logged).

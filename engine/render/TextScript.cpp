@@ -21,8 +21,9 @@ bool IsCjk(char32_t c) {
          (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-// The next code point of `s` from `i` (advanced); bad bytes give U+FFFD and move by one.
-char32_t Next(std::string_view s, std::size_t& i) {
+}  // namespace
+
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
   int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
   if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
@@ -42,12 +43,10 @@ char32_t Next(std::string_view s, std::size_t& i) {
   return c;
 }
 
-}  // namespace
-
 TextScript ScriptOfText(std::string_view utf8) {
   bool cjk = false, arabic = false;
   for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t c = Next(utf8, i);
+    const char32_t c = NextCodePoint(utf8, i);
     if (IsHangul(c)) return TextScript::Hangul;
     cjk = cjk || IsCjk(c);
     arabic = arabic || IsArabic(c);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Fonts.h"
 #include "engine/render/TextRenderer.h"
@@ -103,6 +104,31 @@ TEST_F(TextTest, ArabicRunsRightToLeft) {
   EXPECT_LT(InkOf(*ltr).meanX, 0.3);
 }
 
+TEST_F(TextTest, MixedLinesTakeEachCharacterFromAFontThatHasIt) {
+  const TextStyle style{32, 0, engine::TextAlign::Left};
+  auto width = [&](std::u32string_view text, TextScript script) {
+    const auto t = TextRenderer::Render(Utf8(text), style, script);
+    return t ? t->width() : -1;
+  };
+  // Korean text with an Arabic word: the Korean font has no Arabic, so that word is drawn by
+  // the Arabic font, as wide as it is on its own.
+  EXPECT_EQ(width(U"다시 العب", TextScript::Hangul),
+            width(U"다시 ", TextScript::Hangul) + width(U"العب", TextScript::Arabic));
+
+  // Numbers in an Arabic line keep their order: drawn left to right, at the left of the
+  // line (the line runs right to left), exactly as on their own.
+  const auto line = TextRenderer::Render(Utf8(U"العب 12"), style, TextScript::Arabic);
+  const auto digits = TextRenderer::Render("12", style, TextScript::Latin);
+  ASSERT_TRUE(line);
+  ASSERT_TRUE(digits);
+  ASSERT_GE(line->height(), digits->height());
+  for (int y = 0; y < digits->height(); ++y)
+    for (int x = 0; x < digits->width(); ++x)
+      ASSERT_EQ(line->GetPixel32(x, line->height() - digits->height() + y),
+                digits->GetPixel32(x, y))
+          << x << "," << y;
+}
+
 TEST_F(TextTest, RenderedTextIsCachedByTextAndStyle) {
   const TextStyle small{20, 0, engine::TextAlign::Left};
   const TextStyle large{40, 0, engine::TextAlign::Left};
@@ -135,12 +161,20 @@ TEST_F(TextTest, BadTextAndMissingFontsGiveNoneWithoutCrashing) {
   EXPECT_TRUE(TextRenderer::Render("ok\xff\xfe\xc3", style));  // bad bytes: drawn as replacements
   EXPECT_TRUE(TextRenderer::Render("size", TextStyle{100000, 0, engine::TextAlign::Left}));
 
-  const std::string kept = engine::Fonts::path(TextScript::Cjk);
+  // A missing font: its text falls back to another font with the glyphs (the Korean one has
+  // Han characters), and the failure is logged.
+  const TextScript all[] = {TextScript::Latin, TextScript::Arabic, TextScript::Cjk,
+                            TextScript::Hangul};
+  std::vector<std::string> kept;
+  for (TextScript s : all) kept.push_back(engine::Fonts::path(s));
   engine::Fonts::SetPath(TextScript::Cjk, dataDir_.path() + "/no-font.ttf");
-  EXPECT_FALSE(TextRenderer::Render(Utf8(U"再玩"), style));
-  EXPECT_TRUE(log_.Contains("cannot open font"));
-  engine::Fonts::SetPath(TextScript::Cjk, kept);
   EXPECT_TRUE(TextRenderer::Render(Utf8(U"再玩"), style));
+  EXPECT_TRUE(log_.Contains("cannot open font"));
+  // No font at all: nothing to draw with.
+  for (TextScript s : all) engine::Fonts::SetPath(s, dataDir_.path() + "/no-font.ttf");
+  EXPECT_FALSE(TextRenderer::Render("abc", TextStyle{25, 0, engine::TextAlign::Left}));
+  for (std::size_t i = 0; i < kept.size(); ++i) engine::Fonts::SetPath(all[i], kept[i]);
+  EXPECT_TRUE(TextRenderer::Render("abc", TextStyle{25, 0, engine::TextAlign::Left}));
 }
 
 }  // namespace
