@@ -8,6 +8,4 @@ class BannerRoom {
   virtual bool IsBannerReady() const { return false; }
   // The banner's height in canvas units.
   virtual float GetHeightBanner() const { return 0.0f; }
-  // Opens the coin page of the inventory.
-  virtual void EnterCoinInventory() {}
 };

@@ -52,22 +52,24 @@ void ClaimPopUp_DataLoad::HideTutorialPrizes() const {
     if (prize) prize->SetActive(false);
 }
 
-void ClaimPopUp_DataLoad::LoadCoinBonus(const std::string& text, int coinAmount,
-                                        std::function<void()> claimAction) {
+void ClaimPopUp_DataLoad::LoadAmount(const std::string& text, int amount,
+                                     const std::shared_ptr<engine::Sprite>& sprite, bool nativeSize,
+                                     std::function<void()> claimAction) {
   SetText(banner, text);
-  SetAmount("+" + std::to_string(coinAmount));
-  SetIcon(coinSprite, false);
+  SetAmount("+" + std::to_string(amount));
+  SetIcon(sprite, nativeSize);
   SetClaim(std::move(claimAction));
   HideTutorialPrizes();
 }
 
+void ClaimPopUp_DataLoad::LoadCoinBonus(const std::string& text, int coinAmount,
+                                        std::function<void()> claimAction) {
+  LoadAmount(text, coinAmount, coinSprite, false, std::move(claimAction));
+}
+
 void ClaimPopUp_DataLoad::BonusEnergyLoad(const std::string& text, int energyAmount,
                                           std::function<void()> claimAction) {
-  SetText(banner, text);
-  SetAmount("+" + std::to_string(energyAmount));
-  SetIcon(energySprite, true);
-  SetClaim(std::move(claimAction));
-  HideTutorialPrizes();
+  LoadAmount(text, energyAmount, energySprite, true, std::move(claimAction));
 }
 
 void ClaimPopUp_DataLoad::AchievementLoad(engine::Component& achievement) {

@@ -48,6 +48,10 @@ class ClaimPopUp_DataLoad : public engine::Component {
   void MissionClaim();
 
  private:
+  // A "+amount" reward with its picture; the claim button runs only `claimAction`.
+  void LoadAmount(const std::string& text, int amount,
+                  const std::shared_ptr<engine::Sprite>& sprite, bool nativeSize,
+                  std::function<void()> claimAction);
   void SetAmount(const std::string& line) const;
   void SetIcon(const std::shared_ptr<engine::Sprite>& sprite, bool nativeSize) const;
   void SetClaim(std::function<void()> action) const;

@@ -1,5 +1,7 @@
 #include "foundation/GridItemEvent.h"
 
+#include "engine/core/GameObject.h"
+
 namespace {
 
 engine::GameObject* HitObject(const engine::PointerEventData& eventData) {
@@ -7,6 +9,10 @@ engine::GameObject* HitObject(const engine::PointerEventData& eventData) {
 }
 
 }  // namespace
+
+void GridItemEvent::Start() {
+  scroll = gameObject().GetComponent<engine::ScrollRect>();
+}
 
 void GridItemEvent::ReleaseHeld() {
   if (holding) UpAction();

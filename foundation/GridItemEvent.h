@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/ScrollRect.h"
 
 // One handler on a list's container for the pointer events of all its cells: a press and a
 // release on the same cell make a click, which the subclass dispatches. Children tagged
@@ -22,6 +23,10 @@ class GridItemEvent : public engine::Component,
   float popUpScale = 1.1f;                  // a released cell (subclasses that animate)
   float popDownScale = 0.9f;                // a pressed cell
   std::function<void()> callback;           // run once after the next click
+  engine::Ref<engine::ScrollRect> scroll;   // the container's scroll view, when it has one
+
+  // Takes the container's scroll view.
+  void Start() override;
 
   // A press and a release over the container.
   void OnPointerClick(engine::PointerEventData& eventData) override;

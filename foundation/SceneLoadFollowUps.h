@@ -15,6 +15,8 @@ class SceneLoadFollowUps {
   virtual int mapCount() const { return 0; }
   // Makes saved map `index` (0 <= index < mapCount()) the one the next scene plays.
   virtual void ChooseMap(int /*index*/) {}
+  // The three builds below also mark the run as one on a custom map (the builder's
+  // isEditor flag).
   // In a freshly loaded map scene: builds the ground of the map open in the editor.
   virtual void BuildEditorMapGround() {}
   // In a freshly loaded map scene: builds the chosen saved map, editable or not.

@@ -4,3 +4,8 @@ engine::Event<>& ScreenHooks::inventoryPopupClosed() {
   static engine::Event<> event;
   return event;
 }
+
+engine::Event<>& ScreenHooks::coinBarClicked() {
+  static engine::Event<> event;
+  return event;
+}

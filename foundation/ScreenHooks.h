@@ -9,4 +9,6 @@ class ScreenHooks {
   // A popup over the shown inventory has closed: show the try-on doll (and its vehicle)
   // again.
   static engine::Event<>& inventoryPopupClosed();
+  // The coin pane was tapped: open the coin page of the inventory.
+  static engine::Event<>& coinBarClicked();
 };

@@ -1,6 +1,7 @@
 #include "foundation/TravelingCanvas.h"
 
 #include "foundation/BannerRoom.h"
+#include "foundation/ScreenHooks.h"
 #include "foundation/Seam.h"
 
 void TravelingCanvas::Update() {
@@ -16,6 +17,4 @@ void TravelingCanvas::Update() {
   }
 }
 
-void TravelingCanvas::CoinBarOnClick() {
-  Seam<BannerRoom>::current().EnterCoinInventory();
-}
+void TravelingCanvas::CoinBarOnClick() { ScreenHooks::coinBarClicked().Invoke(); }

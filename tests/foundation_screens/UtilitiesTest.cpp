@@ -18,6 +18,7 @@
 #include "foundation/FoundationHooks.h"
 #include "foundation/LangPanel.h"
 #include "foundation/NextPage.h"
+#include "foundation/ScreenHooks.h"
 #include "foundation/Seam.h"
 #include "foundation/ShowFps.h"
 #include "foundation/TravelingCanvas.h"
@@ -143,6 +144,11 @@ TEST_F(UtilitiesTest, TheCanvasMakesRoomForTheBannerOnce) {
   EXPECT_TRUE(canvas.bannerBGObj->activeSelf());
   EXPECT_EQ(panel.offsetMin(), glm::vec2(10.0f, 0.0f));
   EXPECT_EQ(panel.offsetMax(), glm::vec2(-10.0f, -150.0f));
+
+  int opened = 0;
+  ScreenHooks::coinBarClicked().Subscribe(canvas, [&] { ++opened; });
+  canvas.CoinBarOnClick();
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(UtilitiesTest, TheLanguagePanelRecordsThatItWasOpened) {
