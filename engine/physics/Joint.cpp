@@ -39,11 +39,14 @@ void Joint::SetEnableCollision(bool enable) {
 }
 
 glm::vec3 Joint::currentForce() const {
-  return glm::vec3(physics_->force, 0.0f);
+  const JointState& s = *physics_;
+  if (!s.joint) return glm::vec3(0.0f);
+  return FromB2(s.joint->GetReactionForce(s.world->lastInvDt()), 0.0f);
 }
 
 float Joint::currentTorque() const {
-  return physics_->torque;
+  const JointState& s = *physics_;
+  return s.joint ? TorqueFromB2(BreakingTorque(s.world->lastInvDt())) : 0.0f;
 }
 
 void Joint::OnEnable() {

@@ -229,16 +229,18 @@ void Rigidbody::AddExplosionForce(float force, const glm::vec3& position, float 
 }
 
 void Rigidbody::MovePosition(const glm::vec3& position) {
-  if (def_.isKinematic && physics_->world)
+  if (def_.isKinematic && physics_->world) {
     physics_->moveTo = glm::vec2(position);
-  else
+    physics_->world->QueueMove(*this);
+  } else
     SetPosition(position);
 }
 
 void Rigidbody::MoveRotation(float degrees) {
-  if (def_.isKinematic && physics_->world)
+  if (def_.isKinematic && physics_->world) {
     physics_->turnTo = glm::radians(degrees);
-  else
+    physics_->world->QueueMove(*this);
+  } else
     SetRotation(degrees);
 }
 

@@ -23,14 +23,15 @@ std::pair<std::uint64_t, std::uint64_t> KeyOf(ObjectId a, ObjectId b) {
 }
 
 template <class F>
-void SendToComponents(std::vector<ObjectId>& scratch, GameObject& object, const char* what,
+void SendToComponents(std::vector<Component*>& scratch, GameObject& object, const char* what,
                       const F& call) {
-  // Ids first: a callback may add or remove components.
+  // A copy first: a callback may add components. None is deleted before the frame's end.
   scratch.clear();
-  for (const auto& c : object.components()) scratch.push_back(c->id());
-  for (ObjectId id : scratch) {
-    auto* component = static_cast<Component*>(ObjectRegistry::Resolve(id));
-    if (!component || !component->isActiveAndEnabled()) continue;
+  for (const auto& c : object.components()) scratch.push_back(c.get());
+  for (Component* component : scratch) {
+    if (component->pendingDestroy() || !component->enabled() ||
+        !component->gameObject().activeInHierarchy())
+      continue;
     Engine::SafeCall(*component, what, [&] { call(*component); });
   }
 }

@@ -3,7 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +14,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class GameObject;
 
 // Turns what the recorder saw in a step into collision and trigger enter, stay and exit calls,
@@ -47,6 +48,11 @@ class ContactDispatcher {
     std::size_t pointStart = 0, pointCount = 0;  // in points_
   };
   using Key = std::pair<std::uint64_t, std::uint64_t>;
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return static_cast<std::size_t>(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+    }
+  };
 
   void Apply(const ContactEvent& event);
   void Gather(b2World& world, ContactRecorder& recorder);
@@ -57,11 +63,12 @@ class ContactDispatcher {
   void PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second, b2Vec2 velocityFirst,
                   b2Vec2 velocitySecond);
 
-  std::map<Key, Pair> pairs_;
+  // Iterated in an order fixed by the sequence of contacts, so runs repeat.
+  std::unordered_map<Key, Pair, KeyHash> pairs_;
   std::vector<ContactEvent> events_;
   std::vector<Notice> notices_;
   std::vector<Point> points_;
-  std::vector<ObjectId> receivers_;
+  std::vector<Component*> receivers_;  // scratch of one delivery
   Collision collision_;
   std::uint64_t round_ = 0;
 };

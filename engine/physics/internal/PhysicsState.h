@@ -50,6 +50,7 @@ struct RigidbodyState {
   std::optional<float> turnTo;      // kinematic target angle (radians)
   b2Vec2 velocityBeforeMove{0.0f, 0.0f};
   float angularVelocityBeforeMove = 0.0f;
+  bool moveQueued = false;
 };
 
 struct JointState {
@@ -59,8 +60,6 @@ struct JointState {
   bool dirty = false;    // to be made (again) before the next step
   bool waiting = false;  // a body it needs does not exist yet
   bool broken = false;
-  glm::vec2 force{0.0f};  // last reaction (game units)
-  float torque = 0.0f;
 };
 
 // What a joint needs to make its Box2D joint: body A is the connected body (or the world's),

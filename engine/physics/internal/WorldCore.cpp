@@ -47,9 +47,23 @@ ColliderFrame RelativeFrame(const Transform& collider, const Transform& body) {
   return frame;
 }
 
-int DepthOf(const Transform& t) {
+// The quaternion of a turn about z given by its sine and cosine (no trigonometry).
+glm::quat TurnAboutZ(const b2Rot& q) {
+  const float w = std::sqrt(std::max(0.0f, 0.5f * (1.0f + q.c)));
+  const float z = std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1.0f - q.c))), q.s);
+  return glm::quat(w, 0.0f, 0.0f, z);
+}
+
+// The transform of a component by the inline path (Component::transform is out of line; these
+// run for every body and collider every step).
+template <class C>
+Transform& TransformOf(const C& component) {
+  return component.gameObject().transform();
+}
+
+int DepthOf(const GameObject& object) {
   int depth = 0;
-  for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
+  for (const GameObject* p = object.parent(); p; p = p->parent()) ++depth;
   return depth;
 }
 
@@ -457,7 +471,7 @@ void WorldCore::FlushPending() {
 
 void WorldCore::CheckCollider(Collider& c) {
   ColliderState& s = *c.physics_;
-  const Transform& t = c.transform();
+  const Transform& t = TransformOf(c);
   if (const int layer = c.gameObject().layer(); layer != s.layer) {
     s.layer = layer;
     Refilter(c);
@@ -482,7 +496,7 @@ void WorldCore::CheckCollider(Collider& c) {
 
 void WorldCore::CheckBody(Rigidbody& rb) {
   RigidbodyState& s = *rb.physics_;
-  const Transform& t = rb.transform();
+  const Transform& t = TransformOf(rb);
   if (!t.hasChanged()) return;
   const glm::vec3 position = t.position();
   const float angle = glm::radians(t.angleZ());
@@ -503,18 +517,24 @@ void WorldCore::SyncTransforms() {
   for (std::size_t i = 0; i < bodies_.size(); ++i)
     if (Rigidbody* rb = bodies_[i].get()) CheckBody(*rb);
   for (const auto& ref : colliders_)
-    if (Collider* c = ref.get()) c->transform().ClearChanged();
+    if (Collider* c = ref.get()) TransformOf(*c).ClearChanged();
   for (const auto& ref : bodies_)
-    if (Rigidbody* rb = ref.get()) rb->transform().ClearChanged();
+    if (Rigidbody* rb = ref.get()) TransformOf(*rb).ClearChanged();
   FlushPending();
 }
 
+void WorldCore::QueueMove(Rigidbody& rb) {
+  RigidbodyState& s = *rb.physics_;
+  if (s.world != this || s.moveQueued) return;
+  s.moveQueued = true;
+  movers_.emplace_back(&rb);
+}
+
 void WorldCore::BeginMoves(float dt) {
-  for (const auto& ref : bodies_) {
+  for (const auto& ref : movers_) {
     Rigidbody* rb = ref.get();
-    if (!rb) continue;
+    if (!rb || !rb->physics_->body) continue;
     RigidbodyState& s = *rb->physics_;
-    if (!s.moveTo && !s.turnTo) continue;
     s.velocityBeforeMove = s.body->GetLinearVelocity();
     s.angularVelocityBeforeMove = s.body->GetAngularVelocity();
     if (s.moveTo)
@@ -525,58 +545,80 @@ void WorldCore::BeginMoves(float dt) {
 }
 
 void WorldCore::EndMoves() {
-  for (const auto& ref : bodies_) {
+  for (const auto& ref : movers_) {
     Rigidbody* rb = ref.get();
     if (!rb) continue;
     RigidbodyState& s = *rb->physics_;
-    if (s.moveTo || s.turnTo) {
+    if (s.body) {
       if (s.moveTo) s.body->SetLinearVelocity(s.velocityBeforeMove);
       if (s.turnTo) s.body->SetAngularVelocity(s.angularVelocityBeforeMove);
-      s.moveTo.reset();
-      s.turnTo.reset();
     }
-    const float limit = std::max(rb->def_.maxAngularVelocity, 0.0f);
-    if (const float w = s.body->GetAngularVelocity(); std::abs(w) > limit)
-      s.body->SetAngularVelocity(std::copysign(limit, w));
+    s.moveTo.reset();
+    s.turnTo.reset();
+    s.moveQueued = false;
   }
+  movers_.clear();
 }
 
 void WorldCore::WritePoses() {
   writeOrder_.clear();
-  for (const auto& ref : bodies_)
-    if (Rigidbody* rb = ref.get(); rb && rb->physics_->body->IsEnabled())
-      writeOrder_.emplace_back(DepthOf(rb->transform()), rb);
-  // Parents before children, so that a child keeps its own pose.
-  std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, rb] : writeOrder_) {
-    RigidbodyState& s = *rb->physics_;
+  for (const auto& ref : bodies_) {
+    Rigidbody* rb = ref.get();
+    if (!rb || !rb->physics_->body->IsEnabled()) continue;
+    b2Body& body = *rb->physics_->body;
+    const float limit = std::max(rb->def_.maxAngularVelocity, 0.0f);
+    if (const float w = body.GetAngularVelocity(); std::abs(w) > limit)
+      body.SetAngularVelocity(std::copysign(limit, w));
+    const GameObject& object = rb->gameObject();
+    writeOrder_.push_back(PoseWrite{DepthOf(object), object.parent(), rb});
+  }
+  // Parents before children, so that a child keeps its own pose; siblings side by side, so
+  // that they share their parent's inverse.
+  std::sort(writeOrder_.begin(), writeOrder_.end(), [](const PoseWrite& a, const PoseWrite& b) {
+    return a.depth != b.depth ? a.depth < b.depth
+                              : std::less<const GameObject*>()(a.parent, b.parent);
+  });
+  const GameObject* cachedParent = nullptr;
+  glm::mat4 toParent(1.0f);
+  glm::quat parentInverse(1.0f, 0.0f, 0.0f, 0.0f);
+  for (const PoseWrite& write : writeOrder_) {
+    RigidbodyState& s = *write.body->physics_;
     const b2Body& body = *s.body;
-    const float angle = body.GetAngle();
     s.previous = s.current;
-    s.current = BodyPose{FromB2(body.GetPosition()), glm::degrees(angle)};
-    Transform& t = rb->transform();
+    s.current = BodyPose{FromB2(body.GetPosition()), glm::degrees(body.GetAngle())};
+    Transform& t = TransformOf(*write.body);
     if (!body.IsAwake() && !t.hasChanged()) continue;
-    t.SetPositionAndRotation(glm::vec3(s.current.position, s.z),
-                             glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+    const glm::vec3 position(s.current.position, s.z);
+    const glm::quat rotation = TurnAboutZ(body.GetTransform().q);
+    if (!write.parent) {
+      t.SetLocalPosition(position);
+      t.SetLocalRotation(rotation);
+    } else {
+      if (write.parent != cachedParent) {
+        cachedParent = write.parent;
+        toParent = write.parent->transform().worldToLocalMatrix();
+        parentInverse = glm::inverse(write.parent->transform().rotation());
+      }
+      t.SetLocalPosition(glm::vec3(toParent * glm::vec4(position, 1.0f)));
+      t.SetLocalRotation(parentInverse * rotation);
+    }
     t.ClearChanged();
   }
 }
 
-void WorldCore::BreakJoints(float dt) {
-  const float invDt = 1.0f / dt;
+void WorldCore::BreakJoints() {
   std::vector<std::pair<Ref<Joint>, float>> broken;
   for (const auto& ref : joints_) {
     Joint* j = ref.get();
     if (!j || !j->physics_->joint) continue;
-    JointState& s = *j->physics_;
-    s.force = FromB2(s.joint->GetReactionForce(invDt));
-    s.torque = TorqueFromB2(j->BreakingTorque(invDt));
-    const float force = glm::length(s.force);
-    if (force > j->def_.breakForce)
+    const JointDef& d = j->def_;
+    if (std::isinf(d.breakForce) && std::isinf(d.breakTorque)) continue;
+    const float force = glm::length(FromB2(j->physics_->joint->GetReactionForce(lastInvDt_)));
+    const float torque = TorqueFromB2(j->BreakingTorque(lastInvDt_));
+    if (force > d.breakForce)
       broken.emplace_back(j, force);
-    else if (s.torque > j->def_.breakTorque)
-      broken.emplace_back(j, s.torque);
+    else if (torque > d.breakTorque)
+      broken.emplace_back(j, torque);
   }
   for (const auto& [ref, force] : broken) {
     Joint* j = ref.get();
@@ -598,10 +640,11 @@ void WorldCore::Step(float dt) {
     if (Joint* j = joints_[i].get(); j && j->physics_->joint) j->BeforeStep(dt);
   BeginMoves(dt);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
+  lastInvDt_ = 1.0f / dt;
   EndMoves();
   if (recorder_.TakeFailure()) Log::Error("Physics: contact records were lost (out of memory)");
   WritePoses();
-  BreakJoints(dt);
+  BreakJoints();
   dispatcher_.Dispatch(*world_, recorder_);
 }
 

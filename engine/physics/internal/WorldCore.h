@@ -14,8 +14,10 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Joint;
 class Rigidbody;
+class Transform;
 
 // The Box2D world behind PhysicsWorld and the bookkeeping that ties it to the components.
 // Components register while enabled; shapes, masses and joints are (re)built lazily, before the
@@ -38,6 +40,8 @@ class WorldCore final : private b2DestructionListener {
   const std::vector<Ref<Collider>>& colliders() const { return colliders_; }
 
   bool queriesHitTriggers = true;
+  // 1 / the length of the last step (joint reactions are impulses over it).
+  float lastInvDt() const { return lastInvDt_; }
 
   // Bodies.
   void AddBody(Rigidbody& body);
@@ -45,6 +49,8 @@ class WorldCore final : private b2DestructionListener {
   void SetBodyEnabled(Rigidbody& body, bool enabled);
   void SetBodyType(Rigidbody& body);
   void MarkMassDirty(Rigidbody& body);
+  // The body has a kinematic move for the next step.
+  void QueueMove(Rigidbody& body);
   // Moves the body and its transform at once (units, radians).
   void Teleport(Rigidbody& body, glm::vec3 position, float angle);
 
@@ -94,7 +100,7 @@ class WorldCore final : private b2DestructionListener {
   void BeginMoves(float dt);
   void EndMoves();
   void WritePoses();
-  void BreakJoints(float dt);
+  void BreakJoints();
 
   ContactRecorder recorder_;
   LayerFilter filter_;
@@ -107,9 +113,16 @@ class WorldCore final : private b2DestructionListener {
   std::vector<Ref<Joint>> joints_;
   std::vector<Ref<Collider>> dirtyColliders_;
   std::vector<Ref<Rigidbody>> dirtyMasses_;
+  std::vector<Ref<Rigidbody>> movers_;
   bool pending_ = false;
+  float lastInvDt_ = 50.0f;
   bool jointsDirty_ = false;
-  std::vector<std::pair<int, Rigidbody*>> writeOrder_;
+  struct PoseWrite {
+    int depth;
+    const GameObject* parent;
+    Rigidbody* body;
+  };
+  std::vector<PoseWrite> writeOrder_;  // scratch of WritePoses
 };
 
 }  // namespace engine
