@@ -91,11 +91,31 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
   return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+void Camera::FixedUpdate() {
+  beforeStep_ = {transform().position(), orthographicSize};
+  sawStepStart_ = true;
+}
+
+void Camera::RecordStep() {
+  const StepPose now{transform().position(), orthographicSize};
+  previousStep_ = sawStepStart_ ? beforeStep_ : now;
+  lastStep_ = now;
+  stepped_ = true;
+  sawStepStart_ = false;
+}
+
 CameraView Camera::View(float interpolation) const {
   CameraView view;
   view.pixelRect = pixelRect();
   view.worldToCamera = worldToCamera();
-  const float halfHeight = std::max(orthographicSize, 1e-6f);
+  float size = orthographicSize;
+  const glm::vec3 position = transform().position();
+  if (stepped_ && position == lastStep_.position && size == lastStep_.size) {
+    const glm::vec3 drawn = glm::mix(previousStep_.position, lastStep_.position, interpolation);
+    view.worldToCamera = glm::translate(view.worldToCamera, position - drawn);
+    size = previousStep_.size + (lastStep_.size - previousStep_.size) * interpolation;
+  }
+  const float halfHeight = std::max(size, 1e-6f);
   const float scale = view.pixelRect.height * 0.5f / halfHeight;  // pixels per unit
   const glm::vec2 center = view.pixelRect.center();
   glm::mat4 cameraToPixel(1.0f);

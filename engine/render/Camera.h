@@ -61,8 +61,14 @@ class Camera final : public Component {
   glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
   glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
 
-  // What this camera sees now (for renderers), with the given step interpolation.
+  // What this camera sees now (for renderers), with the given step interpolation. A camera
+  // moved (or zoomed) in the last fixed step is drawn between its poses before and after that
+  // step, like the bodies it follows; one moved since is drawn where it stands.
   CameraView View(float interpolation) const;
+  // Notes the pose after a fixed step (the render system calls it).
+  void RecordStep();
+  // Notes the pose before the step's moves (components added after the camera move it later).
+  void FixedUpdate() override;
 
   // Draws this camera into its target now (outside the frame's own drawing).
   void Render();
@@ -72,6 +78,13 @@ class Camera final : public Component {
   glm::mat4 worldToCamera() const;
 
   std::shared_ptr<RenderTexture> targetTexture_;
+  struct StepPose {
+    glm::vec3 position{0.0f};
+    float size = 0.0f;
+  };
+  StepPose beforeStep_, previousStep_, lastStep_;
+  bool stepped_ = false;
+  bool sawStepStart_ = false;
 };
 
 }  // namespace engine

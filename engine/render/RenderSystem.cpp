@@ -177,6 +177,10 @@ void RenderSystem::DrawScreen(RenderDevice& device) {
   DrawOverlays(device);
 }
 
+void RenderSystem::FixedStep() {
+  for (Camera* camera : camerasInOrderOfCreation()) camera->RecordStep();
+}
+
 void RenderSystem::Render() {
   const float alpha = interpolation();
   for (Camera* camera : Camera::allCameras())

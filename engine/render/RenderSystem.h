@@ -76,6 +76,7 @@ class RenderSystem final : public EngineSystem {
   // Shows the drawn frame (the window loop calls this after each frame).
   void Present() { screen_->Present(); }
 
+  void FixedStep() override;
   void Render() override;
   void EndOfFrame() override;
 

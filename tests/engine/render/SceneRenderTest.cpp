@@ -183,4 +183,29 @@ TEST_F(SceneRenderTest, BodiesAreDrawnAtTheirInterpolatedPose) {
   EXPECT_EQ(At(*picture, 1, 2), kGreen);
 }
 
+// Moves its object one unit along x per fixed step, as the run camera follows the doll.
+class StepMover : public engine::Component {
+ public:
+  void FixedUpdate() override { transform().Translate({1, 0, 0}); }
+};
+
+TEST_F(SceneRenderTest, ACameraMovedInFixedStepsIsDrawnBetweenItsSteps) {
+  AddSprite("marker", {0, 0, 0}, Color::red());
+  auto& mover = camera_->gameObject().AddComponent<StepMover>();
+  engine::Time::SetFixedDeltaTime(0.02f);
+  Frames(1, 0.02f);  // one step, to x = 1
+  Frames(1, 0.03f);  // one more step, to x = 2, and half a step left over: drawn at x = 1.5
+  auto picture = target_->ReadPixels();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(At(*picture, -1.5f, 0), kRed);
+  EXPECT_EQ(At(*picture, -2.1f, 0), kBlack);
+
+  // Moved outside the steps: drawn where it stands.
+  mover.SetEnabled(false);
+  camera_->transform().SetPosition({2, 0, -10});
+  Frames(1, 0.01f);
+  picture = target_->ReadPixels();
+  EXPECT_EQ(At(*picture, -2, 0), kRed);
+}
+
 }  // namespace
