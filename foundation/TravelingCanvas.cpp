@@ -17,4 +17,6 @@ void TravelingCanvas::Update() {
   }
 }
 
-void TravelingCanvas::CoinBarOnClick() { ScreenHooks::coinBarClicked().Invoke(); }
+void TravelingCanvas::CoinBarOnClick() {
+  ScreenHooks::coinBarClicked().Invoke();
+}
