@@ -1,0 +1,9 @@
+#include "services/WifiSetting.h"
+
+#include "foundation/NoticePanel.h"
+#include "services/WifiSettings.h"
+
+void WifiSetting::OpenWifiSettingsAndroid() {
+  OpenWifiSettings();
+  NoticePanel::Instance().ClosePane();
+}
