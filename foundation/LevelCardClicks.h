@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 // The two taps of a level card, as a paged level list dispatches them (the card implements
 // this; it lives with the level list).
 class LevelCardClicks {
@@ -9,4 +13,8 @@ class LevelCardClicks {
   virtual void OnClickItem() = 0;
   // The free trial for a rewarded ad ("SecondItem").
   virtual void watchAdsForFreeTrial() = 0;
+
+  // Hands a tap on a "FirstItem" or "SecondItem" cell to the card that holds it; other cells
+  // do nothing. Always true (the tap is handled).
+  static bool RouteTap(engine::GameObject& clicked);
 };

@@ -40,16 +40,7 @@ void WipeList_GridItemEvent::DragEndAction(engine::PointerEventData& eventData) 
 
 bool WipeList_GridItemEvent::ClickAction(engine::PointerEventData& /*eventData*/,
                                          engine::GameObject& clicked) {
-  const bool main = clicked.CompareTag("FirstItem");
-  if (!main && !clicked.CompareTag("SecondItem")) return true;
-  if (LevelCardClicks* card = clicked.GetComponentInParent<LevelCardClicks>()) {
-    if (main) {
-      card->OnClickItem();
-    } else {
-      card->watchAdsForFreeTrial();
-    }
-  }
-  return true;
+  return LevelCardClicks::RouteTap(clicked);
 }
 
 void WipeList_GridItemEvent::DownAction() {
