@@ -15,8 +15,9 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: a null handle converts implicitly
-  Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT
-  Ref(T& object) : id_(object.id()) {}                         // NOLINT
+  // Through Object: a derived type may have a member named `id` of its own.
+  Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}  // NOLINT
+  Ref(T& object) : id_(static_cast<const Object&>(object).id()) {}                         // NOLINT
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
 
