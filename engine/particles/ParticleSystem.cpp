@@ -140,7 +140,8 @@ void ParticleSystem::Simulate(float seconds) {
   const float cycle = std::max(duration, kMinCycle);
   float left = seconds;
   while (left > 0.0f && emitting_) {
-    const float step = std::min(left, cycle - cycleTime_);
+    // Clamped: a duration shortened below the time already run ends the cycle now.
+    const float step = std::max(0.0f, std::min(left, cycle - cycleTime_));
     rateCarry_ += static_cast<double>(std::max(rateOverTime, 0.0f)) * step;
     const int count = static_cast<int>(std::floor(rateCarry_ + 1e-6));
     rateCarry_ -= count;

@@ -146,6 +146,20 @@ TEST_F(ParticleSystemTest, PlayOnAwakeOffWaitsForPlay) {
   EXPECT_EQ(ps.particleCount(), 13);
 }
 
+TEST_F(ParticleSystemTest, ShorteningTheDurationMidCycleStartsTheNextCycle) {
+  ParticleSystem& ps = Make([](ParticleSystem& p) {
+    p.rateOverTime = 0;
+    p.startLifetime = 100;
+    p.duration = 5;
+    p.bursts = {ParticleBurst{0.0f, 5}};
+  });
+  RunTo(2.0f);
+  EXPECT_EQ(ps.particleCount(), 5);
+  ps.duration = 1;  // already past its end: the next cycle (and burst) comes at once
+  RunTo(2.5f);
+  EXPECT_EQ(ps.particleCount(), 10);
+}
+
 class ParticleDrawTest : public render_test::RenderTest {};
 
 TEST_F(ParticleDrawTest, ParticlesAreDrawnAsTintedSpritesAndFadeOverLifetime) {
