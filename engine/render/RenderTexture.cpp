@@ -8,7 +8,7 @@
 namespace engine {
 
 RenderTexture::RenderTexture(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), uid_([] {
+    : width_(Texture::ClampSide(width)), height_(Texture::ClampSide(height)), uid_([] {
         static std::atomic<std::uint64_t> next{0};
         return ++next;
       }()) {}

@@ -11,7 +11,7 @@ namespace engine {
 // pixels live with the drawing backend; ReadPixels copies them into a texture.
 class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
  public:
-  // Sides below 1 are raised to 1.
+  // Sides are clamped to 1..Texture::kMaxSide.
   static std::shared_ptr<RenderTexture> Create(int width, int height);
 
   int width() const { return width_; }

@@ -75,9 +75,14 @@ std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const char*
 Texture::Texture(int width, int height, std::vector<Color32> topDownPixels)
     : width_(width), height_(height), pixels_(std::move(topDownPixels)), uid_(NextUid()) {}
 
+int Texture::ClampSide(int side) {
+  if (side > kMaxSide) Log::Warning("texture: side {} clamped to {}", side, kMaxSide);
+  return std::clamp(side, 1, kMaxSide);
+}
+
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+  width = ClampSide(width);
+  height = ClampSide(height);
   return std::make_shared<Texture>(
       width, height,
       std::vector<Color32>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)));
@@ -113,7 +118,8 @@ std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, i
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, std::max(width, 0), std::max(height, 0)));
+  auto side = [](int s) { return s <= 0 ? 0 : ClampSide(s); };
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, side(width), side(height)));
   SDL_RWclose(rw);
   if (!surface || surface->w < 1 || surface->h < 1) {
     Log::Error("texture: cannot render SVG: {}", surface ? "empty picture" : IMG_GetError());

@@ -17,7 +17,12 @@ enum class FilterMode : std::uint8_t { Point, Bilinear };
 // texture can be read, changed and encoded. Pixel coordinates start at the lower left corner.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  // A transparent texture; sides below 1 are raised to 1.
+  // The longest side made or rendered (larger requests are clamped, with a log line).
+  static constexpr int kMaxSide = 8192;
+  // Clamps a requested side to 1..kMaxSide (logging a clamp from above).
+  static int ClampSide(int side);
+
+  // A transparent texture; sides are clamped to 1..kMaxSide.
   static std::shared_ptr<Texture> Create(int width, int height);
   // Pixels given row by row from the bottom; a size that does not match yields none.
   static std::shared_ptr<Texture> FromPixels(int width, int height,
@@ -26,7 +31,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> LoadImage(std::span<const std::uint8_t> bytes);
   static std::shared_ptr<Texture> LoadImageFile(const std::string& path);
   // Renders SVG data at width x height pixels (0 for one side keeps the aspect ratio; both 0:
-  // the document's own size). Bad data yields none and a log line.
+  // the document's own size; sides above kMaxSide are clamped). Bad data yields none and a
+  // log line.
   static std::shared_ptr<Texture> LoadSvg(std::span<const std::uint8_t> bytes, int width,
                                           int height);
   static std::shared_ptr<Texture> LoadSvgFile(const std::string& path, int width, int height);

@@ -49,6 +49,11 @@ TEST_F(TextureTest, PixelsAreAddressedFromTheLowerLeft) {
   EXPECT_FALSE(t->SetPixels32(std::vector<Color32>(3)));  // wrong count: unchanged
   EXPECT_EQ(t->GetPixel32(1, 2), (Color32{1, 2, 3, 4}));
   EXPECT_FALSE(Texture::FromPixels(2, 2, std::vector<Color32>(3)));
+  // Absurd sizes are clamped, not allocated.
+  const auto huge = Texture::Create(1 << 30, 0);
+  EXPECT_EQ(huge->width(), Texture::kMaxSide);
+  EXPECT_EQ(huge->height(), 1);
+  EXPECT_EQ(engine::RenderTexture::Create(-5, 1 << 20)->height(), Texture::kMaxSide);
 }
 
 TEST_F(TextureTest, PngRoundTripKeepsEveryPixelAndAlpha) {
