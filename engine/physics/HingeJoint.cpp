@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/Finite.h"
 #include "engine/physics/internal/PhysicsState.h"
 
 namespace engine {
@@ -105,13 +106,15 @@ b2Joint* HingeJoint::Create(const JointFrame& frame) const {
 
 void HingeJoint::Configure(b2RevoluteJoint& joint) const {
   const float sign = axisSign();
-  const float lower = sign * glm::radians(limits_.min), upper = sign * glm::radians(limits_.max);
+  const bool limited = useLimits_ && Finite(limits_.min) && Finite(limits_.max);
+  const float lower = sign * glm::radians(FiniteOr(limits_.min, 0.0f));
+  const float upper = sign * glm::radians(FiniteOr(limits_.max, 0.0f));
   joint.SetLimits(std::min(lower, upper), std::max(lower, upper));
-  joint.EnableLimit(useLimits_);
+  joint.EnableLimit(limited);
   if (useMotor_) {
     joint.EnableMotor(true);
-    joint.SetMotorSpeed(sign * glm::radians(motor_.targetVelocity));
-    joint.SetMaxMotorTorque(TorqueToB2(std::max(motor_.force, 0.0f)));
+    joint.SetMotorSpeed(sign * glm::radians(FiniteOr(motor_.targetVelocity, 0.0f)));
+    joint.SetMaxMotorTorque(TorqueToB2(std::max(FiniteOr(motor_.force, 0.0f), 0.0f)));
   } else if (!useSpring_) {
     joint.EnableMotor(false);
   }
@@ -132,7 +135,7 @@ void HingeJoint::BeforeStep(float dt) {
   if (useMotor_) {
     if (!motor_.freeSpin) return;
     // Free spin: the motor only pushes; it lets a faster hinge run on.
-    const float target = sign * glm::radians(motor_.targetVelocity);
+    const float target = sign * glm::radians(FiniteOr(motor_.targetVelocity, 0.0f));
     const float speed = joint->GetJointSpeed();
     joint->EnableMotor(target >= 0.0f ? speed <= target : speed >= target);
     return;

@@ -1,7 +1,9 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/Finite.h"
 #include "engine/physics/internal/WorldCore.h"
 
 namespace engine {
@@ -11,6 +13,10 @@ glm::vec3 Physics::gravity() {
 }
 
 void Physics::SetGravity(const glm::vec3& gravity) {
+  if (!Finite(gravity)) {
+    Log::Warning("Physics: gravity ignored (not a finite value)");
+    return;
+  }
   WorldCore::Current().world().SetGravity(ToB2(gravity));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/Finite.h"
 #include "engine/physics/internal/WorldCore.h"
 
 namespace engine {
@@ -104,6 +105,7 @@ class OverlapCollector final : public b2QueryCallback {
 
 std::vector<Collider*> Overlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
                                QueryTriggerInteraction triggers) {
+  if (!std::isfinite(xf.p.x) || !std::isfinite(xf.p.y) || !std::isfinite(xf.q.s)) return {};
   WorldCore& world = WorldCore::Current();
   world.SyncTransforms();
   OverlapCollector collector(FilterFor(world, mask, triggers), shape, xf, xf.p);
@@ -173,6 +175,7 @@ std::vector<RaycastHit> CastRay(const glm::vec3& origin, const glm::vec3& direct
   const glm::vec2 flat(direction);
   const float length = glm::length(flat);
   std::vector<RaycastHit> hits;
+  if (!Finite(origin) || !Finite(flat)) return hits;
   if (!(length > 1e-6f) || !(maxDistance > 0.0f)) {
     // A point query: the colliders under the origin, at distance 0.
     const glm::vec3 normal = length > 1e-6f ? glm::vec3(-flat / length, 0.0f) : glm::vec3(0.0f);
@@ -206,8 +209,8 @@ std::vector<RaycastHit> CastRay(const glm::vec3& origin, const glm::vec3& direct
 
 b2PolygonShape QueryBox(const glm::vec3& halfExtents) {
   b2PolygonShape box;
-  box.SetAsBox(std::max(ToB2(std::abs(halfExtents.x)), 0.0f),
-               std::max(ToB2(std::abs(halfExtents.y)), 0.0f));
+  box.SetAsBox(ToB2(std::abs(FiniteOr(halfExtents.x, 0.0f))),
+               ToB2(std::abs(FiniteOr(halfExtents.y, 0.0f))));
   box.m_radius = 0.0f;  // the outline exactly, without Box2D's skin
   return box;
 }
@@ -244,6 +247,7 @@ std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::v
   const b2PolygonShape box = QueryBox(halfExtents);
   b2Transform xf;
   xf.Set(ToB2(center), glm::radians(angleDegrees));
+  if (!Finite(halfExtents)) return {};
   return Overlap(box, xf, layerMask, triggers);
 }
 
@@ -258,7 +262,9 @@ std::optional<RaycastHit> Physics::BoxCast(const glm::vec3& center, const glm::v
                                            QueryTriggerInteraction triggers) {
   const glm::vec2 flat(direction);
   const float length = glm::length(flat);
-  if (!(length > 1e-6f) || !(maxDistance > 0.0f)) return std::nullopt;
+  if (!(length > 1e-6f) || !(maxDistance > 0.0f) || !Finite(center) || !Finite(flat) ||
+      !Finite(halfExtents) || !Finite(angleDegrees))
+    return std::nullopt;
   WorldCore& world = WorldCore::Current();
   world.SyncTransforms();
   const glm::vec2 unit = flat / length;

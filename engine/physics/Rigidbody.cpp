@@ -5,7 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/Finite.h"
 #include "engine/physics/internal/PhysicsState.h"
 #include "engine/physics/internal/WorldCore.h"
 
@@ -13,6 +15,31 @@ namespace engine {
 namespace {
 
 constexpr float kMinimumMass = 1e-6f;
+
+// The settings with unusable values (not finite, out of range) replaced by their defaults.
+RigidbodyDef Usable(RigidbodyDef def) {
+  const RigidbodyDef defaults;
+  def.mass =
+      std::isfinite(def.mass) && def.mass > 0.0f ? std::max(def.mass, kMinimumMass) : defaults.mass;
+  def.drag = std::isfinite(def.drag) && def.drag >= 0.0f ? def.drag : defaults.drag;
+  def.angularDrag = std::isfinite(def.angularDrag) && def.angularDrag >= 0.0f
+                        ? def.angularDrag
+                        : defaults.angularDrag;
+  def.maxAngularVelocity =
+      def.maxAngularVelocity >= 0.0f ? def.maxAngularVelocity : defaults.maxAngularVelocity;
+  return def;
+}
+
+// True when `v` can go to Box2D; logs the refusal otherwise.
+bool Usable(const glm::vec3& v, const Rigidbody& body, const char* what) {
+  if (Finite(v)) return true;
+  Log::Warning("Rigidbody on '{}': {} ignored (not a finite value)", body.gameObject().name(),
+               what);
+  return false;
+}
+bool Usable(float v, const Rigidbody& body, const char* what) {
+  return Usable(glm::vec3(v), body, what);
+}
 
 // Rotational inertia about the centre of mass (Box2D reports it about the body origin).
 float CenterInertia(const b2Body& body) {
@@ -43,9 +70,7 @@ void ApplyLinear(b2Body& body, b2Vec2 v, const b2Vec2* point, ForceMode mode) {
 Rigidbody::Rigidbody() : Rigidbody(RigidbodyDef{}) {}
 
 Rigidbody::Rigidbody(const RigidbodyDef& def)
-    : def_(def), physics_(std::make_unique<RigidbodyState>()) {
-  def_.mass = std::max(def_.mass, kMinimumMass);
-}
+    : def_(Usable(def)), physics_(std::make_unique<RigidbodyState>()) {}
 
 Rigidbody::~Rigidbody() {
   if (physics_->world) physics_->world->RemoveBody(*this);
@@ -69,18 +94,21 @@ void Rigidbody::OnDestroy() {
 // ---- settings -----------------------------------------------------------------------------
 
 void Rigidbody::SetMass(float mass) {
-  def_.mass = std::max(mass, kMinimumMass);
+  def_.mass = mass;
+  def_ = Usable(def_);
   if (physics_->world) physics_->world->MarkMassDirty(*this);
 }
 
 void Rigidbody::SetDrag(float drag) {
   def_.drag = drag;
-  if (b2Body* b = physics_->body) b->SetLinearDamping(drag);
+  def_ = Usable(def_);
+  if (b2Body* b = physics_->body) b->SetLinearDamping(def_.drag);
 }
 
 void Rigidbody::SetAngularDrag(float angularDrag) {
   def_.angularDrag = angularDrag;
-  if (b2Body* b = physics_->body) b->SetAngularDamping(angularDrag);
+  def_ = Usable(def_);
+  if (b2Body* b = physics_->body) b->SetAngularDamping(def_.angularDrag);
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
@@ -107,6 +135,7 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 
 void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
   def_.maxAngularVelocity = radiansPerSecond;
+  def_ = Usable(def_);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
@@ -122,7 +151,8 @@ glm::vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
-  if (b2Body* b = physics_->body) b->SetLinearVelocity(ToB2(velocity));
+  if (b2Body* b = physics_->body; b && Usable(velocity, *this, "velocity"))
+    b->SetLinearVelocity(ToB2(velocity));
 }
 
 float Rigidbody::angularVelocity() const {
@@ -131,7 +161,8 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(float radiansPerSecond) {
-  if (b2Body* b = physics_->body) b->SetAngularVelocity(radiansPerSecond);
+  if (b2Body* b = physics_->body; b && Usable(radiansPerSecond, *this, "angular velocity"))
+    b->SetAngularVelocity(radiansPerSecond);
 }
 
 glm::vec3 Rigidbody::position() const {
@@ -140,6 +171,7 @@ glm::vec3 Rigidbody::position() const {
 }
 
 void Rigidbody::SetPosition(const glm::vec3& position) {
+  if (!Usable(position, *this, "position")) return;
   if (physics_->world)
     physics_->world->Teleport(*this, position, physics_->body->GetAngle());
   else
@@ -152,6 +184,7 @@ float Rigidbody::rotation() const {
 }
 
 void Rigidbody::SetRotation(float degrees) {
+  if (!Usable(degrees, *this, "rotation")) return;
   if (physics_->world)
     physics_->world->Teleport(*this, position(), glm::radians(degrees));
   else
@@ -181,13 +214,13 @@ glm::vec3 Rigidbody::GetPointVelocity(const glm::vec3& worldPoint) const {
 // ---- forces -------------------------------------------------------------------------------
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
-  if (!physics_->world) return;
+  if (!physics_->world || !Usable(force, *this, "force")) return;
   physics_->world->FlushPending();
   ApplyLinear(*physics_->body, ToB2(force), nullptr, mode);
 }
 
 void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
-  if (!physics_->world) return;
+  if (!physics_->world || !Usable(force, *this, "force")) return;
   physics_->world->FlushPending();
   b2Body& b = *physics_->body;
   ApplyLinear(b, b.GetWorldVector(ToB2(force)), nullptr, mode);
@@ -195,14 +228,15 @@ void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint,
                                    ForceMode mode) {
-  if (!physics_->world) return;
+  if (!physics_->world || !Usable(force, *this, "force") || !Usable(worldPoint, *this, "point"))
+    return;
   physics_->world->FlushPending();
   const b2Vec2 point = ToB2(worldPoint);
   ApplyLinear(*physics_->body, ToB2(force), &point, mode);
 }
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
-  if (!physics_->world || torque == 0.0f) return;
+  if (!physics_->world || torque == 0.0f || !Usable(torque, *this, "torque")) return;
   physics_->world->FlushPending();
   b2Body& b = *physics_->body;
   if (b.GetType() != b2_dynamicBody) return;
@@ -216,7 +250,9 @@ void Rigidbody::AddTorque(float torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float force, const glm::vec3& position, float radius,
                                   float upwardsModifier, ForceMode mode) {
-  if (!physics_->world) return;
+  if (!physics_->world || !Usable(glm::vec3(force, radius, 0.0f), *this, "explosion") ||
+      !Usable(upwardsModifier, *this, "explosion") || !Usable(position, *this, "explosion"))
+    return;
   const glm::vec3 center = worldCenterOfMass();
   const float distance = glm::distance(glm::vec2(center), glm::vec2(position));
   if (radius > 0.0f && distance > radius) return;
@@ -229,6 +265,7 @@ void Rigidbody::AddExplosionForce(float force, const glm::vec3& position, float 
 }
 
 void Rigidbody::MovePosition(const glm::vec3& position) {
+  if (!Usable(position, *this, "move target")) return;
   if (def_.isKinematic && physics_->world) {
     physics_->moveTo = glm::vec2(position);
     physics_->world->QueueMove(*this);
@@ -237,6 +274,7 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
 }
 
 void Rigidbody::MoveRotation(float degrees) {
+  if (!Usable(degrees, *this, "move target")) return;
   if (def_.isKinematic && physics_->world) {
     physics_->turnTo = glm::radians(degrees);
     physics_->world->QueueMove(*this);

@@ -17,7 +17,8 @@ enum class CollisionDetectionMode : std::uint8_t {
   ContinuousDynamic  // also swept against moving bodies (a Box2D bullet)
 };
 
-// The settings of a Rigidbody, with their defaults in one place. Units: PhysicsUnits.h.
+// The settings of a Rigidbody, with their defaults in one place. Units: PhysicsUnits.h. A value
+// that is not finite or out of range falls back to its default here.
 struct RigidbodyDef {
   float mass = 1.0f;  // given, not derived from the shapes; the shapes set the inertia
   float drag = 0.0f;
@@ -39,7 +40,8 @@ struct BodyPose {
 // (down to the next Rigidbody) are its shape. Created when the component is enabled, it follows
 // its Transform when code moves it and writes its pose back after every step. All calls may be
 // made at any time outside the physics step; before the component is enabled, calls that act
-// on the body do nothing and reads return the settings or the transform.
+// on the body do nothing and reads return the settings or the transform. Values that are not
+// finite are refused with a warning (they would corrupt the whole world).
 class Rigidbody final : public Component, public InterpolatedPose {
  public:
   Rigidbody();
@@ -48,7 +50,7 @@ class Rigidbody final : public Component, public InterpolatedPose {
 
   const RigidbodyDef& settings() const { return def_; }
   float mass() const { return def_.mass; }
-  void SetMass(float mass);  // at least 1e-6
+  void SetMass(float mass);
   float drag() const { return def_.drag; }
   void SetDrag(float drag);
   float angularDrag() const { return def_.angularDrag; }

@@ -6,6 +6,7 @@
 
 #include "engine/physics/internal/B2Convert.h"
 #include "engine/physics/internal/ConvexHull.h"
+#include "engine/physics/internal/Finite.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,10 @@ glm::vec2 ColliderShapes::Place(glm::vec2 local) const {
 }
 
 void ColliderShapes::AddCircle(glm::vec2 center, float radius) {
+  if (!Finite(center) || !Finite(radius)) {
+    ++rejected_;
+    return;
+  }
   ShapePiece piece;
   piece.circle = true;
   piece.center = center;
@@ -109,7 +114,7 @@ void ColliderShapes::Capsule(glm::vec2 center, float height, float radius,
   const float axisScale = std::abs(vertical ? frame_.scale.y : frame_.scale.x);
   const float acrossScale = std::abs(vertical ? frame_.scale.x : frame_.scale.y);
   const float r = std::abs(radius) * acrossScale;
-  const float half = std::max(std::abs(height) * axisScale * 0.5f - r, 0.0f);
+  const float half = std::max(FiniteOr(std::abs(height) * axisScale * 0.5f - r, 0.0f), 0.0f);
   const glm::vec2 c = center * frame_.scale;
   auto place = [&](glm::vec2 p) { return frame_.offset + Rotate(p, frame_.angle); };
   if (half < kWeldUnits) {

@@ -22,7 +22,8 @@ struct ShapePiece {
 };
 
 // Builds the pieces of a collider's shape, scaled, turned and moved by a frame. Bad geometry
-// (a polygon without area) adds nothing and is counted in `rejected`.
+// (a polygon without area, a value that is not finite) adds nothing and is counted in
+// `rejected`.
 class ColliderShapes final : public ShapeSink {
  public:
   explicit ColliderShapes(const ColliderFrame& frame) : frame_(frame) {}

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/B2Convert.h"
 #include "engine/physics/internal/ColliderShapes.h"
+#include "engine/physics/internal/Finite.h"
 #include "engine/physics/internal/PhysicsState.h"
 
 namespace engine {
@@ -121,8 +122,14 @@ void WorldCore::AddBody(Rigidbody& rb) {
   RigidbodyState& s = *rb.physics_;
   const RigidbodyDef& d = rb.def_;
   const Transform& t = rb.transform();
-  const glm::vec3 position = t.position();
-  const float angle = glm::radians(t.angleZ());
+  glm::vec3 position = t.position();
+  float angle = glm::radians(t.angleZ());
+  if (!Finite(position) || !Finite(angle)) {
+    Log::Warning("Rigidbody on '{}' starts at the origin: its pose is not finite",
+                 rb.gameObject().name());
+    position = glm::vec3(0.0f);
+    angle = 0.0f;
+  }
   b2BodyDef def;
   def.type = d.isKinematic ? b2_kinematicBody : b2_dynamicBody;
   def.position = ToB2(position);
@@ -330,7 +337,8 @@ void WorldCore::Rebuild(Collider& c) {
     s.body = rb->physics_->body;
     s.frame = RelativeFrame(t, rb->transform());
   } else {
-    const Pose pose = PoseOf(t);
+    Pose pose = PoseOf(t);
+    if (!Finite(pose.position) || !Finite(pose.angle)) pose = Pose{glm::vec2(0.0f), 0.0f};
     if (!s.ownsBody) {
       b2BodyDef def;
       def.position = ToB2(pose.position);
@@ -346,12 +354,19 @@ void WorldCore::Rebuild(Collider& c) {
   }
   s.attached = rb;
   s.layer = c.gameObject().layer();
+  if (!Finite(s.frame.offset) || !Finite(s.frame.angle) || !Finite(s.frame.scale)) {
+    Log::Warning("{} on '{}' makes no shape: its pose or scale is not finite", c.typeName(),
+                 c.gameObject().name());
+    s.shape = b2MassData{0.0f, b2Vec2(0.0f, 0.0f), 0.0f};
+    if (rb) MarkMassDirty(*rb);
+    return;
+  }
 
   ColliderShapes shapes(s.frame);
   c.Describe(shapes);
   if (shapes.rejected() > 0)
-    Log::Warning("{} on '{}' has a polygon without area; that part makes no shape", c.typeName(),
-                 c.gameObject().name());
+    Log::Warning("{} on '{}': part of its shape has no area or is not finite and is left out",
+                 c.typeName(), c.gameObject().name());
   b2FixtureDef def;
   def.density = c.isTrigger() ? 0.0f : 1.0f;
   def.friction = c.material().friction;
@@ -425,7 +440,12 @@ void WorldCore::CreateJoint(Joint& j) {
     a = PoseOf(other->transform());
   }
   const Pose b = PoseOf(own->transform());
-  const glm::vec2 anchor(j.transform().TransformPoint(j.def_.anchor));
+  glm::vec2 anchor(j.transform().TransformPoint(j.def_.anchor));
+  if (!Finite(anchor)) {
+    Log::Warning("{} on '{}' is anchored at its body: its anchor is not finite", j.typeName(),
+                 j.gameObject().name());
+    anchor = b.position;
+  }
   frame.localAnchorA = ToB2(Rotate(anchor - a.position, -a.angle));
   frame.localAnchorB = ToB2(Rotate(anchor - b.position, -b.angle));
   frame.referenceAngle = b.angle - a.angle;
@@ -490,7 +510,8 @@ void WorldCore::CheckCollider(Collider& c) {
       return;
     }
     const Pose pose = PoseOf(t);
-    s.body->SetTransform(ToB2(pose.position), pose.angle);
+    if (Finite(pose.position) && Finite(pose.angle))
+      s.body->SetTransform(ToB2(pose.position), pose.angle);
   }
 }
 
@@ -500,6 +521,11 @@ void WorldCore::CheckBody(Rigidbody& rb) {
   if (!t.hasChanged()) return;
   const glm::vec3 position = t.position();
   const float angle = glm::radians(t.angleZ());
+  if (!Finite(position) || !Finite(angle)) {
+    Log::Warning("Rigidbody on '{}' was not moved: its new pose is not finite",
+                 rb.gameObject().name());
+    return;
+  }
   s.z = position.z;
   const b2Vec2 target = ToB2(position);
   if (b2DistanceSquared(target, s.body->GetPosition()) < 1e-12f &&

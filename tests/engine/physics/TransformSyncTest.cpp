@@ -108,12 +108,13 @@ TEST_F(TransformSyncTest, ChildBodyKeepsItsOwnPoseWhenItsParentBodyMoves) {
   EXPECT_NEAR(child.transform().position().x, 3.0f, 1e-4f);
 }
 
-// Moves a kinematic paddle 0.5 units right every fixed step.
+// Moves a kinematic paddle 0.5 units right and turns it 2 degrees every fixed step.
 class Paddle : public Component {
  public:
   void FixedUpdate() override {
     Rigidbody& body = *gameObject().GetComponent<Rigidbody>();
     body.MovePosition(body.position() + glm::vec3(0.5f, 0.0f, 0.0f));
+    body.MoveRotation(body.rotation() + 2.0f);
   }
 };
 
@@ -125,7 +126,9 @@ TEST_F(TransformSyncTest, KinematicMovePositionPushesWhatIsInTheWay) {
   GameObject& ball = Ball("ball", {3.0f, 0.0f}, 0.5f, 1.0f);
   Steps(10);
   EXPECT_NEAR(Body(paddle).position().x, 5.0f, 1e-3f) << "ten moves of 0.5";
+  EXPECT_NEAR(Body(paddle).rotation(), 20.0f, 1e-2f) << "ten turns of 2 degrees";
   EXPECT_EQ(Body(paddle).velocity(), glm::vec3(0.0f)) << "no drift between moves";
+  EXPECT_EQ(Body(paddle).angularVelocity(), 0.0f);
   EXPECT_GT(Body(ball).velocity().x, 20.0f) << "pushed at the paddle's 25 units per second";
   EXPECT_GT(Body(ball).position().x, 5.5f);
 }
