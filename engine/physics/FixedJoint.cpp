@@ -10,14 +10,7 @@ FixedJoint::FixedJoint() : FixedJoint(JointDef{}) {}
 FixedJoint::FixedJoint(const JointDef& def) : Joint(def) {}
 
 b2Joint* FixedJoint::Create(const JointFrame& frame) const {
-  b2WeldJointDef def;
-  def.bodyA = frame.bodyA;
-  def.bodyB = frame.bodyB;
-  def.localAnchorA = frame.localAnchorA;
-  def.localAnchorB = frame.localAnchorB;
-  def.referenceAngle = frame.referenceAngle;
-  def.collideConnected = frame.collideConnected;
-  def.userData.pointer = frame.userData;
+  b2WeldJointDef def = frame.Definition<b2WeldJointDef>();
   def.stiffness = 0.0f;  // rigid
   def.damping = 0.0f;
   return frame.world->CreateJoint(&def);

@@ -91,14 +91,7 @@ float HingeJoint::velocity() const {
 }
 
 b2Joint* HingeJoint::Create(const JointFrame& frame) const {
-  b2RevoluteJointDef def;
-  def.bodyA = frame.bodyA;
-  def.bodyB = frame.bodyB;
-  def.localAnchorA = frame.localAnchorA;
-  def.localAnchorB = frame.localAnchorB;
-  def.referenceAngle = frame.referenceAngle;
-  def.collideConnected = frame.collideConnected;
-  def.userData.pointer = frame.userData;
+  const b2RevoluteJointDef def = frame.Definition<b2RevoluteJointDef>();
   b2Joint* joint = frame.world->CreateJoint(&def);
   Configure(*Revolute(joint));
   return joint;

@@ -73,6 +73,20 @@ struct JointFrame {
   float referenceAngle = 0.0f;
   bool collideConnected = false;
   std::uintptr_t userData = 0;
+
+  // A Box2D joint definition (b2RevoluteJointDef, b2WeldJointDef) with all of the above set.
+  template <class Def>
+  Def Definition() const {
+    Def def;
+    def.bodyA = bodyA;
+    def.bodyB = bodyB;
+    def.localAnchorA = localAnchorA;
+    def.localAnchorB = localAnchorB;
+    def.referenceAngle = referenceAngle;
+    def.collideConnected = collideConnected;
+    def.userData.pointer = userData;
+    return def;
+  }
 };
 
 }  // namespace engine

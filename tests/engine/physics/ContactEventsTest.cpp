@@ -14,6 +14,21 @@ namespace {
 class ContactEventsTest : public PhysicsTest {
  protected:
   ContactEventsTest() { Physics::SetGravity({0.0f, -30.0f, 0.0f}); }
+
+  struct Resting {
+    GameObject& ground;
+    GameObject& ball;
+    ContactLog& log;  // the ball's
+  };
+  // A ball that has come to rest on a ground box after one enter.
+  Resting RestingBall() {
+    GameObject& ground = Box("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
+    GameObject& ball = Ball("ball", {0.0f, 0.6f}, 0.5f, 1.0f);
+    auto& log = ball.AddComponent<ContactLog>();
+    Steps(20);
+    EXPECT_EQ(log.enters, 1);
+    return Resting{ground, ball, log};
+  }
 };
 
 TEST_F(ContactEventsTest, LandingAndLiftingOffCountEnterStayAndExitOnBothSides) {
@@ -96,11 +111,7 @@ TEST_F(ContactEventsTest, TriggerReportsEnterStayExitAndPushesNothing) {
 }
 
 TEST_F(ContactEventsTest, SwitchingTriggerAtRunTimeEndsAndBeginsContactsAsTheOtherKind) {
-  GameObject& ground = Box("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
-  GameObject& ball = Ball("ball", {0.0f, 0.6f}, 0.5f, 1.0f);
-  auto& log = ball.AddComponent<ContactLog>();
-  Steps(10);
-  ASSERT_EQ(log.enters, 1);
+  auto [ground, ball, log] = RestingBall();
   ground.GetComponent<Collider>()->SetTrigger(true);
   Steps(2);
   EXPECT_EQ(log.exits, 1);
@@ -110,11 +121,7 @@ TEST_F(ContactEventsTest, SwitchingTriggerAtRunTimeEndsAndBeginsContactsAsTheOth
 }
 
 TEST_F(ContactEventsTest, RebuildingAShapeKeepsTheContactButDisablingItEndsIt) {
-  GameObject& ground = Box("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
-  GameObject& ball = Ball("ball", {0.0f, 0.6f}, 0.5f, 1.0f);
-  auto& log = ball.AddComponent<ContactLog>();
-  Steps(20);
-  ASSERT_EQ(log.enters, 1);
+  auto [ground, ball, log] = RestingBall();
   const int staysBefore = log.stays;
 
   ball.transform().SetLocalScale(glm::vec3(1.2f));  // fixtures rebuilt at the next step
@@ -133,10 +140,7 @@ TEST_F(ContactEventsTest, RebuildingAShapeKeepsTheContactButDisablingItEndsIt) {
 }
 
 TEST_F(ContactEventsTest, DestroyedColliderEndsItsContacts) {
-  GameObject& ground = Box("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
-  GameObject& ball = Ball("ball", {0.0f, 0.6f}, 0.5f, 1.0f);
-  auto& log = ball.AddComponent<ContactLog>();
-  Steps(20);
+  auto [ground, ball, log] = RestingBall();
   Object::Destroy(&ground);
   Steps(2);
   EXPECT_EQ(log.exits, 1);
