@@ -106,14 +106,11 @@ void DesktopAdNetwork::Show(AdFormat format) {
   s.ready = false;
   showing_ = format;
   const std::uint64_t serial = ++showSerial_;
-  modal_ = Platform::overlay().OpenModal({Title(format),
-                                          "A stand-in for a full-screen advertisement.",
-                                          {"Close"},
-                                          [this, alive = scope_.token()](int) {
-                                            if (!alive.lock()) return;
-                                            modal_ = 0;
-                                            Close();
-                                          }});
+  modal_ = OpenClosablePanel(Title(format), "A stand-in for a full-screen advertisement.",
+                             scope_.token(), [this] {
+                               modal_ = 0;
+                               Close();
+                             });
   scope_.Post([this, format] {
     events().opened.Invoke(format);
     ReportImpression(format);

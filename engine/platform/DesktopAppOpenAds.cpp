@@ -24,14 +24,11 @@ void DesktopAppOpenAd::Show() {
     return;
   }
   shown_ = true;
-  modal_ = Platform::overlay().OpenModal({"App-open ad",
-                                          "A stand-in for an app-open ad.",
-                                          {"Close"},
-                                          [this, alive = scope_.token()](int) {
-                                            if (!alive.lock()) return;
-                                            modal_ = 0;
-                                            Close();
-                                          }});
+  modal_ =
+      OpenClosablePanel("App-open ad", "A stand-in for an app-open ad.", scope_.token(), [this] {
+        modal_ = 0;
+        Close();
+      });
   scope_.Post([this] {
     events().opened.Invoke();
     events().impressionRecorded.Invoke();

@@ -1,8 +1,22 @@
 #include "engine/platform/Overlay.h"
 
+#include <utility>
 #include <vector>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
+
+ModalId OpenClosablePanel(std::string title, std::string body, std::weak_ptr<int> alive,
+                          std::function<void()> onClose) {
+  return Platform::overlay().OpenModal(
+      {std::move(title),
+       std::move(body),
+       {"Close"},
+       [alive = std::move(alive), onClose = std::move(onClose)](int) {
+         if (alive.lock() && onClose) onClose();
+       }});
+}
 
 ModalId NullOverlayPresenter::OpenModal(ModalRequest request) {
   panels_.push_back({++nextId_, std::move(request)});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ class OverlayPresenter {
   // The audio ad's icon; a press calls `onPress`.
   virtual void SetAudioIcon(bool visible, std::function<void()> onPress) = 0;
 };
+
+// Opens a panel with one "Close" button on the current overlay; `onClose` runs when it is
+// pressed, unless `alive` has expired by then.
+ModalId OpenClosablePanel(std::string title, std::string body, std::weak_ptr<int> alive,
+                          std::function<void()> onClose);
 
 // Draws nothing and remembers what would be shown, so a headless run or a test can read it
 // and press buttons.

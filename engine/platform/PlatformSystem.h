@@ -6,23 +6,9 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/platform/DesktopServiceSettings.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
-
-class AdNetwork;
-class AppOpenAdService;
-class AudioAdService;
-class AnalyticsService;
-class AttributionService;
-class RemoteConfigService;
-class ConsentService;
-class ReviewService;
-class ConnectivityService;
-class HttpClient;
-class UrlOpener;
-class WallClock;
-class OverlayPresenter;
 
 // Holds the current engine's platform services and its main-thread queue. In AfterUpdate
 // it polls the HTTP client, then runs the calls posted before this frame began.
