@@ -6,6 +6,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/TextScript.h"
+#include "engine/ui/TextLanguage.h"
 #include "foundation/FoundationHooks.h"
 #include "foundation/PlayerPersistentData.h"
 #include "foundation/ServiceSlot.h"
@@ -27,6 +29,22 @@ void GameData::Start() {
   if (engine::PlayerPrefs::GetInt("SelectedLang?", 0) != 1 && _localization)
     _localization->SetCurrentLanguage(LanguageForDevice(engine::Application::systemLanguage()));
   LoadLanguagleFile();
+  // Canvas texts with a key show the selected pack's phrase in the language's font.
+  const engine::Ref<GameData> self(*this);
+  ownsTextLanguage_ = true;
+  engine::TextLanguage::Set(
+      [self](std::string_view key) {
+        const std::optional<std::string> phrase = self ? self->Phrase(key) : std::nullopt;
+        return phrase ? *phrase : std::string(key);
+      },
+      [self]() -> std::optional<engine::TextScript> {
+        if (!self || !self->_localization) return std::nullopt;
+        return engine::ScriptOfLanguage(self->_localization->CurrentLanguage());
+      });
+}
+
+void GameData::OnDestroy() {
+  if (ownsTextLanguage_) engine::TextLanguage::Clear();
 }
 
 void GameData::Update() {

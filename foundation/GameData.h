@@ -65,6 +65,7 @@ class GameData : public engine::Component {
   void Start() override;
   // Follows the loaded scene's localisation and a language change within one frame.
   void Update() override;
+  void OnDestroy() override;
 
   // Feeds `amount` to every record of that element.
   void AchivementUpdate(int elementid, std::int64_t amount);
@@ -90,4 +91,5 @@ class GameData : public engine::Component {
   std::array<nlohmann::json, kLanguageNames.size()> langNodes_;
   bool packsParsed_ = false;
   int selectedPack_ = -1;
+  bool ownsTextLanguage_ = false;  // this catalogue set the canvas texts' language hook
 };

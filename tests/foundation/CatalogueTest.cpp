@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/TextLanguage.h"
 #include "foundation/CatalogueTables.h"
 #include "foundation/GameData.h"
 #include "foundation/Localization.h"
@@ -83,6 +84,20 @@ TEST_F(CatalogueTest, SelectionFollowsALanguageChangeOnTheNextFrame) {
   Frames(1);
   EXPECT_EQ(data.Phrase("Claim"), "Reclamar");
   EXPECT_EQ(data.Phrase("no such key"), std::nullopt);
+}
+
+TEST_F(CatalogueTest, CanvasTextsFollowTheSelectedPackAndItsScript) {
+  Started();
+  EXPECT_EQ(engine::TextLanguage::Translate("Claim"), "Claim");
+  localization_->SetCurrentLanguage("Japanese");
+  Frames(1);
+  EXPECT_NE(engine::TextLanguage::Translate("Claim"), "Claim");
+  EXPECT_EQ(engine::TextLanguage::CurrentScript(), engine::TextScript::Cjk);
+  EXPECT_EQ(engine::TextLanguage::Translate("no such key"), "no such key");
+  Relaunch();
+  EXPECT_EQ(engine::TextLanguage::Translate("Claim"), "Claim")
+      << "the hook goes with its catalogue";
+  EXPECT_EQ(engine::TextLanguage::CurrentScript(), std::nullopt);
 }
 
 TEST_F(CatalogueTest, NoSelectionBeforeTheFirstStart) {
