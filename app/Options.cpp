@@ -54,10 +54,40 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       const std::string* v = value();
       if (!v) return std::nullopt;
       options.screenshot = *v;
+    } else if (arg == "--run") {
+      options.run = true;
+    } else if (arg == "--level" || arg == "--doll" || arg == "--vehicle" || arg == "--kit") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      const int lowest = arg == "--level" || arg == "--doll" ? 0 : -1;
+      int id = 0;
+      if (!ParseNumber(*v, id) || id < lowest) {
+        error =
+            arg + " wants an integer of at least " + std::to_string(lowest) + ", not '" + *v + "'";
+        return std::nullopt;
+      }
+      int& target = arg == "--level"     ? options.level
+                    : arg == "--doll"    ? options.doll
+                    : arg == "--vehicle" ? options.vehicle
+                                         : options.kit;
+      target = id;
+    } else if (arg == "--power") {
+      const std::string* v = value();
+      float power = 0.0f;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, power) || !(power >= 0.0f && power <= 1.0f)) {
+        error = "--power wants a number from 0 to 1, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.power = power;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
     }
+  }
+  if (options.run && !options.headless) {
+    error = "--run plays headless; add --headless";
+    return std::nullopt;
   }
   return options;
 }
@@ -69,5 +99,11 @@ const char* UsageText() {
          "  --seed N         seed the random source (same seed, same run)\n"
          "  --frames N       run N frames, then quit\n"
          "  --screenshot F   save the last frame as the PNG file F\n"
+         "  --run            with --headless: play one run and print its score sheet\n"
+         "  --level N        the run's level id (default 0)\n"
+         "  --doll N         the run's doll id (default 0)\n"
+         "  --vehicle N      the run's vehicle id, -1 for none (default)\n"
+         "  --kit N          the run's kit id, -1 for none (default)\n"
+         "  --power P        the launch power, 0 to 1 (default 1)\n"
          "  --help           show this text\n";
 }

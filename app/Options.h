@@ -13,6 +13,13 @@ struct Options {
   std::optional<std::uint64_t> seed;  // empty: seeded from the clock
   std::optional<long> frames;         // run this many frames, then quit
   std::string screenshot;             // non-empty: save the last frame as this PNG file
+  // --run: play one run headless and print its score sheet.
+  bool run = false;
+  int level = 0;
+  int doll = 0;
+  int vehicle = -1;  // -1: none
+  int kit = -1;      // -1: none
+  float power = 1.0f;
 };
 
 // Parses argv; on a bad argument returns nullopt and fills `error`.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/RunCommand.h"
 #include "content/scenes/BuildList.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   }
 
   engine::Application::SetContentPath(TUMBRA_CONTENT_DIR);
+  if (options->run) return PlayRunCommand(*options);
   engine::Application::SetPersistentDataPath(options->dataDir.empty() ? DefaultDataDir()
                                                                       : options->dataDir);
   engine::Random::InitState(options->seed.value_or(

@@ -1,0 +1,66 @@
+#include "app/RunCommand.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/Options.h"
+#include "content/gameplay/HeadlessRun.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tumbra-run-XXXXXX").string();
+    if (!ec && mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+int PlayRunCommand(const Options& options) {
+  ScratchFolder scratch;
+  const std::string& folder = options.dataDir.empty() ? scratch.path() : options.dataDir;
+  if (folder.empty()) {
+    std::fputs("tumbra: cannot make a temporary data folder for the run\n", stderr);
+    return 1;
+  }
+  engine::Application::SetPersistentDataPath(folder);
+
+  HeadlessRunOptions run;
+  run.level = options.level;
+  run.doll = options.doll;
+  run.vehicle = options.vehicle;
+  run.kit = options.kit;
+  run.power = options.power;
+  run.seed = options.seed.value_or(1);
+  std::string error;
+  std::optional<HeadlessRunReport> report;
+  {
+    engine::Engine engine;
+    report = PlayHeadlessRun(run, error);
+  }
+  if (!report) {
+    std::fprintf(stderr, "tumbra: %s\n", error.c_str());
+    return 1;
+  }
+  std::fputs(report->Format(run).c_str(), stdout);
+  return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gameplay/run/RunEnd.h"
+
+// One run played without a window: the choices and the seed.
+struct HeadlessRunOptions {
+  int level = 0;
+  int doll = 0;
+  int vehicle = -1;  // -1: none
+  int kit = -1;      // -1: none
+  float power = 1.0f;
+  std::uint64_t seed = 1;
+};
+
+// What the run did: the score sheet by kind, how it ended, the flight and the damage.
+struct HeadlessRunReport {
+  std::string levelName;
+  std::string dollName;
+  std::array<std::int64_t, 6> byKind{};  // in SCORE_TYPE order
+  std::int64_t total = 0;
+  RunEnd ended = RunEnd::None;
+  float gameSeconds = 0.0f;  // from the launch to the end
+  float flightTime = 0.0f;   // seconds off the ground
+  float flips = 0.0f;
+  std::vector<std::string> broken;
+  std::vector<std::string> torn;
+  // The lowest point any part of the doll reached, and whether every position stayed finite.
+  float lowestY = 0.0f;
+  bool finite = true;
+  float levelBottom = 0.0f;  // the level's lower bound
+
+  // The printed form, the same for the same options and seed.
+  std::string Format(const HeadlessRunOptions& options) const;
+};
+
+// Plays one run in the current engine (whose data folder and content path are set): builds the
+// scene "gameplay" with the chosen level, doll, vehicle and kit (owned or not), launches at the
+// given power and steps 1/60 s frames until the run ends. Nothing when the level or the doll
+// does not exist (`error` says why).
+std::optional<HeadlessRunReport> PlayHeadlessRun(const HeadlessRunOptions& options,
+                                                 std::string& error);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+class Level;
+
+// Lays out a level template: ground pieces, walls, ramps and stairs (static, on the "Ground"
+// layer, carrying Ground), bumpers, loose bricks, prop slots, the two spawn points and the
+// bounds. Units: game units and degrees; the doll stands on a spawn point, facing +x.
+class LevelBuilder {
+ public:
+  explicit LevelBuilder(engine::GameObject& root);
+
+  // Ground material: friction and bounciness of the pieces that follow.
+  LevelBuilder& Surface(float friction, float bounciness);
+  // A ground box of `size` centred at `center`, turned `angle` degrees.
+  LevelBuilder& Box(glm::vec2 center, glm::vec2 size, float angle = 0.0f);
+  // A ground slab whose top face runs from `from` to `to`, `thickness` deep.
+  LevelBuilder& Ramp(glm::vec2 from, glm::vec2 to, float thickness = 4.0f);
+  // A curve of `segments` ramps along a circular arc (degrees, counter-clockwise).
+  LevelBuilder& Arc(glm::vec2 center, float radius, float fromDegrees, float toDegrees,
+                    int segments, float thickness = 4.0f);
+  // `count` steps going down to the right from `top` (the first step's upper left corner).
+  LevelBuilder& Stairs(glm::vec2 top, int count, float stepWidth, float stepHeight);
+  // A closed arena: a floor from x.min to x.max at floorY and walls `height` tall at both ends.
+  LevelBuilder& Arena(glm::vec2 x, float floorY, float height);
+  // A bouncy block (not ground).
+  LevelBuilder& Bumper(glm::vec2 center, glm::vec2 size, float bounciness = 0.9f);
+  // A stack of loose bricks (kinematic until the launch), `columns` by `rows`.
+  LevelBuilder& Bricks(glm::vec2 bottomLeft, int columns, int rows);
+  // A prop slot.
+  LevelBuilder& Slot(glm::vec2 at);
+  LevelBuilder& Spawns(glm::vec2 noVehicle, glm::vec2 vehicle);
+  LevelBuilder& Bounds(glm::vec2 x, glm::vec2 y);
+
+ private:
+  engine::GameObject& Piece(const std::string& name, glm::vec2 center, glm::vec2 size, float angle);
+
+  engine::GameObject& root_;
+  Level& level_;
+  float friction_ = 0.7f;
+  float bounciness_ = 0.0f;
+  int pieces_ = 0;
+};

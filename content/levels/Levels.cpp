@@ -1,0 +1,204 @@
+#include "content/levels/Levels.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "content/levels/LevelBuilder.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+using Layout = void (*)(LevelBuilder&);
+
+// A gentle slope down to a long floor, a low wall and a far end wall.
+void TrainingGround(LevelBuilder& b) {
+  b.Spawns({0, 20}, {0, 20}).Bounds({-60, 420}, {-20, 320});
+  b.Box({-10, 15}, {40, 10});
+  b.Ramp({10, 20}, {90, 0});
+  b.Arena({-60, 420}, 0, 320);
+  b.Box({200, 4}, {6, 8});
+  b.Slot({60, 18}).Slot({150, 10});
+}
+
+// A long flight of stairs down from a high landing.
+void Stairway(LevelBuilder& b) {
+  b.Spawns({0, 90}, {0, 90}).Bounds({-50, 460}, {-20, 400});
+  b.Box({-15, 85}, {50, 10});
+  b.Stairs({10, 90}, 36, 7.0f, 2.5f);
+  b.Arena({-50, 460}, 0, 400);
+  b.Slot({40, 88}).Slot({120, 68}).Slot({200, 48});
+}
+
+// Up, down and up again: a wide bowl with a lip on each side.
+void HalfPipe(LevelBuilder& b) {
+  b.Spawns({-95, 80}, {-95, 80}).Bounds({-160, 160}, {-20, 360});
+  b.Box({-120, 75}, {50, 10});
+  b.Arc({0, 90}, 90, 180, 360, 24);
+  b.Box({120, 75}, {50, 10});
+  b.Arena({-160, 160}, -10, 360);
+  b.Slot({0, 10}).Slot({-50, 24}).Slot({50, 24});
+}
+
+// Girders at several heights, a hard floor and a tall wall close ahead.
+void ConstructionSite(LevelBuilder& b) {
+  b.Spawns({0, 10}, {0, 10}).Bounds({-50, 360}, {-20, 360});
+  b.Surface(0.8f, 0.0f);
+  b.Box({0, 5}, {30, 10});
+  b.Box({70, 40}, {30, 3});
+  b.Box({120, 70}, {40, 3});
+  b.Box({160, 30}, {24, 3});
+  b.Box({110, 60}, {4, 120});
+  b.Arena({-50, 360}, 0, 360);
+  b.Bricks({40, 0}, 4, 6).Bricks({200, 0}, 5, 8);
+  b.Slot({70, 52}).Slot({160, 42});
+}
+
+// A cliff, a deep canyon and the far rim.
+void CanyonJump(LevelBuilder& b) {
+  b.Spawns({0, 60}, {0, 60}).Bounds({-60, 520}, {-80, 400});
+  b.Box({-25, 30}, {70, 60});
+  b.Ramp({10, 60}, {40, 64});
+  b.Box({55, -40}, {90, 40});
+  b.Box({300, 25}, {300, 70});
+  b.Ramp({150, 60}, {200, 40});
+  b.Arena({-60, 520}, -60, 460);
+  b.Slot({60, -10}).Slot({230, 70});
+}
+
+// Logs and platforms for the blades to sit on.
+void SawMill(LevelBuilder& b) {
+  b.Spawns({0, 30}, {0, 30}).Bounds({-50, 380}, {-20, 360});
+  b.Surface(0.5f, 0.1f);
+  b.Box({-10, 25}, {40, 10});
+  b.Ramp({10, 30}, {60, 10});
+  b.Box({90, 14}, {30, 4}, 8);
+  b.Box({150, 22}, {30, 4}, -10);
+  b.Box({220, 10}, {40, 4});
+  b.Box({270, 40}, {6, 80});
+  b.Arena({-50, 380}, 0, 360);
+  b.Slot({90, 26}).Slot({150, 34}).Slot({220, 22}).Slot({300, 12});
+}
+
+// A long steep in-run, a kicker and a landing slope.
+void SkiJump(LevelBuilder& b) {
+  b.Surface(0.15f, 0.0f);
+  b.Spawns({0, 150}, {0, 150}).Bounds({-50, 700}, {-20, 500});
+  b.Box({-15, 145}, {40, 10});
+  b.Ramp({5, 150}, {110, 60});
+  b.Ramp({110, 60}, {150, 50});
+  b.Ramp({150, 50}, {175, 58});
+  b.Surface(0.5f, 0.0f);
+  b.Ramp({220, 40}, {480, 0});
+  b.Arena({-50, 700}, 0, 500);
+  b.Slot({170, 68}).Slot({330, 28});
+}
+
+// A corridor with a low ceiling: the turrets' alley.
+void ArrowAlley(LevelBuilder& b) {
+  b.Spawns({0, 10}, {0, 10}).Bounds({-40, 400}, {-20, 80});
+  b.Arena({-40, 400}, 0, 80);
+  b.Box({180, 85}, {460, 10});
+  b.Box({120, 55}, {8, 30});
+  b.Box({240, 12}, {8, 24});
+  b.Box({320, 50}, {8, 40});
+  b.Slot({60, 12}).Slot({160, 12}).Slot({280, 12});
+}
+
+// A ring with bumpers, barrels of bricks and a wall of tyres.
+void DemolitionDerby(LevelBuilder& b) {
+  b.Spawns({0, 10}, {0, 10}).Bounds({-120, 240}, {-20, 300});
+  b.Arena({-120, 240}, 0, 300);
+  b.Bumper({60, 6}, {8, 12}).Bumper({130, 20}, {10, 10}).Bumper({180, 50}, {10, 10});
+  b.Bumper({-80, 30}, {10, 10}).Bumper({100, 80}, {14, 6});
+  b.Bricks({20, 0}, 3, 5).Bricks({150, 0}, 4, 7);
+  b.Slot({40, 12}).Slot({90, 12}).Slot({200, 12});
+}
+
+// A volcano with a crater between the spawn and the far wall.
+void Volcano(LevelBuilder& b) {
+  b.Spawns({0, 10}, {0, 10}).Bounds({-60, 520}, {-20, 420});
+  b.Surface(0.6f, 0.05f);
+  b.Arena({-60, 520}, 0, 420);
+  b.Ramp({60, 0}, {160, 90});
+  b.Ramp({160, 90}, {180, 70});
+  b.Ramp({180, 70}, {220, 70});
+  b.Ramp({220, 70}, {240, 90});
+  b.Ramp({240, 90}, {340, 0});
+  b.Box({200, 35}, {76, 66});
+  b.Slot({110, 55}).Slot({200, 80}).Slot({290, 55});
+}
+
+// A tall tower with ledges down its face and a street below.
+void Skyscraper(LevelBuilder& b) {
+  b.Spawns({0, 240}, {0, 240}).Bounds({-80, 520}, {-20, 600});
+  b.Box({-20, 120}, {50, 240});
+  b.Box({40, 180}, {10, 3}).Box({52, 120}, {14, 3}).Box({38, 60}, {10, 3});
+  b.Box({160, 40}, {30, 80});
+  b.Box({260, 70}, {40, 140});
+  b.Arena({-80, 520}, 0, 600);
+  b.Slot({40, 192}).Slot({52, 132}).Slot({160, 92});
+}
+
+// A lab of platforms in a closed room.
+void LaserLab(LevelBuilder& b) {
+  b.Spawns({0, 10}, {0, 10}).Bounds({-40, 300}, {-20, 160});
+  b.Surface(0.4f, 0.2f);
+  b.Arena({-40, 300}, 0, 160);
+  b.Box({130, 165}, {360, 10});
+  b.Box({60, 50}, {30, 3}).Box({130, 90}, {30, 3}).Box({200, 40}, {30, 3});
+  b.Box({250, 110}, {30, 3}, 20);
+  b.Slot({60, 62}).Slot({130, 102}).Slot({200, 52}).Slot({270, 12});
+}
+
+// A cave of ice: slippery floor and walls, icicles hanging from the ceiling.
+void IceCave(LevelBuilder& b) {
+  b.Surface(0.02f, 0.1f);
+  b.Spawns({0, 10}, {0, 10}).Bounds({-60, 420}, {-20, 200});
+  b.Arena({-60, 420}, 0, 200);
+  b.Box({180, 205}, {500, 10});
+  for (int i = 0; i < 9; ++i) {
+    const float x = 40.0f + 40.0f * static_cast<float>(i);
+    b.Box({x, 190.0f - static_cast<float>(i % 3) * 12.0f},
+          {4, 20 + static_cast<float>(i % 3) * 24});
+  }
+  b.Ramp({120, 0}, {180, 20}).Ramp({180, 20}, {200, 0});
+  b.Slot({100, 12}).Slot({260, 12});
+}
+
+// The peak of a mountain and a long bumpy slope into the valley.
+void DoomMountain(LevelBuilder& b) {
+  b.Spawns({0, 300}, {0, 300}).Bounds({-80, 900}, {-20, 800});
+  b.Box({-25, 295}, {60, 10});
+  const std::array<glm::vec2, 9> ridge = {{{5, 300},
+                                           {80, 240},
+                                           {110, 244},
+                                           {200, 170},
+                                           {240, 176},
+                                           {330, 110},
+                                           {380, 116},
+                                           {520, 30},
+                                           {640, 0}}};
+  for (std::size_t i = 0; i + 1 < ridge.size(); ++i) b.Ramp(ridge[i], ridge[i + 1], 8.0f);
+  b.Arena({-80, 900}, 0, 800);
+  b.Slot({110, 256}).Slot({240, 188}).Slot({380, 128});
+}
+
+constexpr std::array<Layout, 14> kLayouts = {
+    TrainingGround, Stairway,        HalfPipe, ConstructionSite, CanyonJump, SawMill, SkiJump,
+    ArrowAlley,     DemolitionDerby, Volcano,  Skyscraper,       LaserLab,   IceCave, DoomMountain};
+
+}  // namespace
+
+engine::Prefab LevelLayout(int levelID) {
+  if (levelID < 0 || levelID >= LevelLayoutCount()) return {};
+  const Layout layout = kLayouts[static_cast<std::size_t>(levelID)];
+  return {"Level" + std::to_string(levelID), [layout](engine::GameObject& root) {
+            LevelBuilder builder(root);
+            layout(builder);
+          }};
+}
+
+int LevelLayoutCount() {
+  return static_cast<int>(kLayouts.size());
+}

@@ -1,0 +1,56 @@
+#include "gameplay/run/GameTimeManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "gameplay/run/GameController.h"
+
+namespace {
+engine::Ref<GameTimeManager> gInstance;
+}
+
+GameTimeManager* GameTimeManager::instance() {
+  GameTimeManager* manager = gInstance.get();
+  return manager && !manager->pendingDestroy() ? manager : nullptr;
+}
+
+void GameTimeManager::Awake() {
+  if (GameTimeManager* other = instance(); other && other != this) {
+    engine::Object::Destroy(&gameObject());
+    return;
+  }
+  gInstance = this;
+}
+
+void GameTimeManager::Start() {
+  engine::Time::SetFixedDeltaTime(fixedDeltaTime);
+}
+
+void GameTimeManager::slowTime() {
+  StopCoroutine(cSlow);
+  cSlow = StartCoroutine(SlowMotion());
+  NotifyInFlight(1.5f);
+}
+
+engine::Routine GameTimeManager::SlowMotion() {
+  engine::Time::SetTimeScale(slowAmount);
+  engine::Time::SetFixedDeltaTime(fixedDeltaTime * slowAmount);
+  co_await engine::WaitForSeconds{durationTime};
+  normalTime();
+}
+
+void GameTimeManager::normalTime() {
+  engine::Time::SetTimeScale(globalTime);
+  engine::Time::SetFixedDeltaTime(fixedDeltaTime);
+  NotifyInFlight(globalTime);
+}
+
+void GameTimeManager::StopTime() {
+  engine::Time::SetTimeScale(0.0f);
+}
+
+void GameTimeManager::NotifyInFlight(float value) {
+  if (const GameController* run = GameController::instance();
+      run && run->State() == GAMESTATE::SIMULATING)
+    OnGameTimeChange.Invoke(value);
+}

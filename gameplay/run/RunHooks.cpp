@@ -1,0 +1,80 @@
+#include "gameplay/run/RunHooks.h"
+
+#include "gameplay/props/Level.h"
+#include "gameplay/props/UnlockMission.h"
+
+engine::Event<>& RunHooks::showAudioAd() {
+  static engine::Event<> event;
+  return event;
+}
+
+engine::Event<>& RunHooks::showBannerAds() {
+  static engine::Event<> event;
+  return event;
+}
+
+engine::Event<bool&>& RunHooks::audioAdShowing() {
+  static engine::Event<bool&> event;
+  return event;
+}
+
+engine::Event<const std::string&>& RunHooks::logEvent() {
+  static engine::Event<const std::string&> event;
+  return event;
+}
+
+engine::Event<const std::string&, const std::string&>& RunHooks::setUserProperty() {
+  static engine::Event<const std::string&, const std::string&> event;
+  return event;
+}
+
+engine::Event<float>& RunHooks::changeVolumeBG() {
+  static engine::Event<float> event;
+  return event;
+}
+
+engine::Event<>& RunHooks::showRatePanel() {
+  static engine::Event<> event;
+  return event;
+}
+
+engine::Event<const UnlockMission&, int, bool>& RunHooks::showMission() {
+  static engine::Event<const UnlockMission&, int, bool> event;
+  return event;
+}
+
+engine::Event<>& RunHooks::refreshTrialLabel() {
+  static engine::Event<> event;
+  return event;
+}
+
+engine::Event<>& RunHooks::clearKitChoice() {
+  static engine::Event<> event;
+  return event;
+}
+
+engine::Event<bool>& RunHooks::showCoinBar() {
+  static engine::Event<bool> event;
+  return event;
+}
+
+engine::Event<SHOP_TYPE, bool>& RunHooks::openItemPicker() {
+  static engine::Event<SHOP_TYPE, bool> event;
+  return event;
+}
+
+engine::Event<Level&>& RunHooks::levelSpawned() {
+  static engine::Event<Level&> event;
+  return event;
+}
+
+engine::Event<bool>& RunHooks::propsView() {
+  static engine::Event<bool> event;
+  return event;
+}
+
+bool RunHooks::IsShowAudioAd() {
+  bool showing = false;
+  audioAdShowing().Invoke(showing);
+  return showing;
+}
