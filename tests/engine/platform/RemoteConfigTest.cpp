@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/platform/DesktopRemoteConfig.h"
-#include "engine/platform/UrlOpener.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -122,8 +121,9 @@ TEST_F(RemoteConfigTest, TheShippedDefaultHoldsAllSixKeys) {
   EXPECT_EQ(config.GetLong("game_time_show_aoa"), 10);
   EXPECT_EQ(config.GetLong("is_real_blood"), 1);
   EXPECT_EQ(config.GetLong("rate_and_receive"), 1);
-  EXPECT_TRUE(engine::IsWebUrl(config.GetString("crosspromotion_url_game")));
-  EXPECT_TRUE(engine::IsWebUrl(config.GetString("image_url_game")));
+  // No cross-promotion until the maker sets its addresses: nothing is fetched.
+  EXPECT_EQ(config.GetString("crosspromotion_url_game"), "");
+  EXPECT_EQ(config.GetString("image_url_game"), "");
 }
 
 }  // namespace
