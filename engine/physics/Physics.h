@@ -23,7 +23,8 @@ enum class QueryTriggerInteraction : std::uint8_t {
 // may be called at any time outside the physics step; transforms moved by code are brought into
 // the world before each query. Queries work in the x-y plane: the z of a point or direction is
 // ignored, and a ray with no x-y extent is a point query at its origin. Results come nearest
-// first; the colliders returned are valid until the end of the frame.
+// first (along a ray, or from the centre of an overlap); the colliders returned are valid until
+// the end of the frame. Inputs that are not finite find nothing.
 class Physics {
  public:
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
