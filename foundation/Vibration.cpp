@@ -17,11 +17,7 @@ class VibrationWindow final : public engine::EngineSystem {
   float timeVibrate = 0.0f;
   std::int64_t currentStrengthVibrate = 0;
 
-  static VibrationWindow& Get() {
-    engine::Engine& engine = engine::Engine::Current();
-    if (auto* window = engine.GetSystem<VibrationWindow>()) return *window;
-    return engine.AddSystem(std::make_unique<VibrationWindow>());
-  }
+  static VibrationWindow& Get() { return engine::Engine::EnsureSystem<VibrationWindow>(); }
 };
 
 bool InMenu() {

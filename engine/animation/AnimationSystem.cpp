@@ -10,8 +10,7 @@
 namespace engine {
 
 AnimationSystem& AnimationSystem::Get() {
-  if (auto* system = Engine::Current().GetSystem<AnimationSystem>()) return *system;
-  return Engine::Current().AddSystem(std::make_unique<AnimationSystem>());
+  return Engine::EnsureSystem<AnimationSystem>();
 }
 
 void AnimationSystem::Track(Animation& player) {

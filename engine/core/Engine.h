@@ -67,6 +67,18 @@ class Engine {
     auto it = systemsByType_.find(typeid(T));
     return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // The current engine's system of type T, added (default-made) on first use.
+  template <class T>
+  static T& EnsureSystem() {
+    Engine& engine = Current();
+    if (T* system = engine.GetSystem<T>()) return *system;
+    return engine.AddSystem(std::make_unique<T>());
+  }
+  // The current engine's system of type T, or null (also when no engine exists).
+  template <class T>
+  static T* FindSystem() {
+    return exists() ? Current().GetSystem<T>() : nullptr;
+  }
 
   TimeState& time() { return time_; }
 

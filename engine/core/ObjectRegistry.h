@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/ObjectId.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ class ObjectRegistry {
     if (id.index == 0 || id.index >= slots.size()) return nullptr;
     const Slot& slot = slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  // The object of type T with that id, unless it is gone or waiting for its destroy.
+  template <class T>
+  static T* ResolveLive(ObjectId id) {
+    auto* object = dynamic_cast<T*>(Resolve(id));
+    return object && !object->pendingDestroy() ? object : nullptr;
   }
   // Number of live objects (tests and diagnostics).
   static std::size_t liveCount();

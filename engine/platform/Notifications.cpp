@@ -13,9 +13,7 @@ class NotificationSystem final : public EngineSystem {
 };
 
 NotificationSystem& System() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<NotificationSystem>()) return *system;
-  return engine.AddSystem(std::make_unique<NotificationSystem>());
+  return Engine::EnsureSystem<NotificationSystem>();
 }
 
 }  // namespace

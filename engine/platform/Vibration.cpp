@@ -12,9 +12,7 @@ class VibrationSystem final : public EngineSystem {
 };
 
 VibrationSystem& System() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<VibrationSystem>()) return *system;
-  return engine.AddSystem(std::make_unique<VibrationSystem>());
+  return Engine::EnsureSystem<VibrationSystem>();
 }
 
 }  // namespace

@@ -104,13 +104,11 @@ class InputSystem final : public EngineSystem {
 };
 
 const InputSystem* Read() {
-  return Engine::exists() ? Engine::Current().GetSystem<InputSystem>() : nullptr;
+  return Engine::FindSystem<InputSystem>();
 }
 
 InputSystem& Write() {
-  Engine& engine = Engine::Current();
-  if (auto* s = engine.GetSystem<InputSystem>()) return *s;
-  return engine.AddSystem(std::make_unique<InputSystem>());
+  return Engine::EnsureSystem<InputSystem>();
 }
 
 std::size_t KeyIndex(KeyCode key) {

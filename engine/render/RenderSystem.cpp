@@ -18,12 +18,6 @@
 namespace engine {
 namespace {
 
-template <class T>
-T* Live(ObjectId id) {
-  auto* object = dynamic_cast<T*>(ObjectRegistry::Resolve(id));
-  return object && !object->pendingDestroy() ? object : nullptr;
-}
-
 // A rectangle in pixels from the lower left as SDL's top-left rectangle on a target.
 SDL_Rect ToSdl(const Rect& r, int targetHeight) {
   const int x0 = static_cast<int>(r.x), x1 = static_cast<int>(r.xMax());
@@ -51,13 +45,11 @@ RenderSystem::RenderSystem() : screen_(std::make_unique<NullRenderDevice>(kDefau
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem& RenderSystem::Ensure() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<RenderSystem>()) return *system;
-  return engine.AddSystem(std::make_unique<RenderSystem>());
+  return Engine::EnsureSystem<RenderSystem>();
 }
 
 RenderSystem* RenderSystem::Find() {
-  return Engine::exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+  return Engine::FindSystem<RenderSystem>();
 }
 
 glm::ivec2 RenderSystem::screenSize() const {
@@ -86,7 +78,8 @@ void RenderSystem::SetScreenDevice(std::unique_ptr<RenderDevice> device) {
 std::vector<Camera*> RenderSystem::camerasInOrderOfCreation() const {
   std::vector<Camera*> out;
   for (ObjectId id : cameras_)
-    if (Camera* c = Live<Camera>(id); c && c->isActiveAndEnabled()) out.push_back(c);
+    if (Camera* c = ObjectRegistry::ResolveLive<Camera>(id); c && c->isActiveAndEnabled())
+      out.push_back(c);
   return out;
 }
 
@@ -131,7 +124,7 @@ void RenderSystem::DrawCamera(RenderDevice& device, Camera& camera, float interp
   std::vector<DrawItem> items;
   items.reserve(renderers_.size());
   for (std::size_t i = 0; i < renderers_.size(); ++i) {
-    Renderer* r = Live<Renderer>(renderers_[i]);
+    Renderer* r = ObjectRegistry::ResolveLive<Renderer>(renderers_[i]);
     if (!r || !r->isActiveAndEnabled()) continue;
     const int layer = r->gameObject().layer();
     if (layer < 0 || layer > 31 || !((camera.cullingMask >> layer) & 1u)) continue;

@@ -39,13 +39,11 @@ class TweenSystem::IterationScope {
 };
 
 TweenSystem& TweenSystem::Current() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<TweenSystem>()) return *system;
-  return engine.AddSystem(std::make_unique<TweenSystem>());
+  return Engine::EnsureSystem<TweenSystem>();
 }
 
 TweenSystem* TweenSystem::Existing() {
-  return Engine::exists() ? Engine::Current().GetSystem<TweenSystem>() : nullptr;
+  return Engine::FindSystem<TweenSystem>();
 }
 
 Tweener TweenSystem::Add(std::unique_ptr<TweenRecord> record) {

@@ -21,12 +21,6 @@
 namespace engine {
 namespace {
 
-template <class T>
-T* Live(ObjectId id) {
-  auto* object = dynamic_cast<T*>(ObjectRegistry::Resolve(id));
-  return object && !object->pendingDestroy() ? object : nullptr;
-}
-
 bool Usable(const Component& c) {
   return c.enabled() && !c.pendingDestroy();
 }
@@ -51,7 +45,7 @@ UiSystem& UiSystem::Ensure() {
 }
 
 UiSystem* UiSystem::Find() {
-  return Engine::exists() ? Engine::Current().GetSystem<UiSystem>() : nullptr;
+  return Engine::FindSystem<UiSystem>();
 }
 
 void UiSystem::Refresh() {
@@ -59,7 +53,8 @@ void UiSystem::Refresh() {
   modalActive_ = false;
   std::vector<Canvas*> roots;
   for (ObjectId id : canvases_)
-    if (Canvas* c = Live<Canvas>(id); c && c->isActiveAndEnabled() && c->isRootCanvas())
+    if (Canvas* c = ObjectRegistry::ResolveLive<Canvas>(id);
+        c && c->isActiveAndEnabled() && c->isRootCanvas())
       roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
@@ -162,7 +157,7 @@ void UiSystem::RunGui() {
   guiButtons_.clear();
   guiCommands_.clear();
   for (std::size_t i = 0; i < guis_.size(); ++i) {
-    GuiBehaviour* gui = Live<GuiBehaviour>(guis_[i]);
+    GuiBehaviour* gui = ObjectRegistry::ResolveLive<GuiBehaviour>(guis_[i]);
     if (!gui || !gui->isActiveAndEnabled()) continue;
     Engine::SafeCall(*gui, "OnGUI", [&] { gui->OnGUI(); });
   }
