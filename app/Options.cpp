@@ -80,6 +80,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.power = power;
+    } else if (arg == "--ads-no-fill") {
+      options.adsNoFill = true;
+    } else if (arg == "--ads-fail") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, options.adsFailLoads) || options.adsFailLoads < 0) {
+        error = "--ads-fail wants a non-negative integer, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--offline") {
+      options.offline = true;
+    } else if (arg == "--consent-required") {
+      options.consentRequired = true;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
@@ -105,5 +118,9 @@ const char* UsageText() {
          "  --vehicle N      the run's vehicle id, -1 for none (default)\n"
          "  --kit N          the run's kit id, -1 for none (default)\n"
          "  --power P        the launch power, 0 to 1 (default 1)\n"
+         "  --ads-no-fill    every ad load fails with \"no fill\"\n"
+         "  --ads-fail N     the first N loads of each ad kind fail\n"
+         "  --offline        run as if there were no network\n"
+         "  --consent-required  ask for consent before any ad loads\n"
          "  --help           show this text\n";
 }

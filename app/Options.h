@@ -20,6 +20,11 @@ struct Options {
   int vehicle = -1;  // -1: none
   int kit = -1;      // -1: none
   float power = 1.0f;
+  // Development switches of the service stand-ins.
+  bool adsNoFill = false;        // every ad load fails with "no fill"
+  int adsFailLoads = 0;          // the first N loads of each ad kind fail
+  bool offline = false;          // no network: connectivity, requests and fetches fail
+  bool consentRequired = false;  // the consent form must be answered before ads load
 };
 
 // Parses argv; on a bad argument returns nullopt and fills `error`.

@@ -17,8 +17,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "services/CanvasOverlay.h"
 
 namespace {
 
@@ -38,6 +40,20 @@ int RunHeadless(engine::Engine& engine, const Options& options) {
   std::printf("ran %ld frames headless; scene '%s'\n", frames,
               engine::SceneManager::GetActiveScene().name().c_str());
   return 0;
+}
+
+// The service stand-ins' development switches. A headless run answers its own ads and
+// consent forms; a windowed one opens web addresses in the browser.
+void ApplyServiceSwitches(const Options& options) {
+  engine::DesktopServiceSettings& settings = engine::Platform::settings();
+  settings.adsNoFill = options.adsNoFill;
+  settings.adsFailLoads = options.adsFailLoads;
+  settings.offline = options.offline;
+  settings.consentRequired = options.consentRequired;
+  if (options.headless)
+    settings.autoAnswerSeconds = 2.0f;
+  else
+    settings.openExternally = true;
 }
 
 // The last frame as a PNG file (headless: drawn for it with the software renderer).
@@ -69,6 +85,7 @@ int main(int argc, char** argv) {
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
 
   engine::Engine engine;
+  ApplyServiceSwitches(*options);
   RegisterScenes();
   engine::SceneManager::LoadScene(0);
 
@@ -84,6 +101,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::OpenAlBackend::Open()));
+    engine::Platform::SetOverlay(std::make_unique<CanvasOverlay>());
     code = window->Run(static_cast<int>(options->frames.value_or(0)));
   }
   if (!options->screenshot.empty() && !SaveScreenshot(options->screenshot)) code = 1;
