@@ -51,11 +51,19 @@ class Runner : public Component {
     co_await WaitForFixedUpdate{};
     log.push_back("fixed");
   }
+  Routine WhileAndEndOfFrame() {
+    co_await WaitWhile{[this] { return !ready; }};
+    log.push_back("released");
+    co_await WaitForEndOfFrame{};
+    log.push_back(late ? "after late update" : "before late update");
+  }
   Routine Throws() {
     co_await NextFrame{};
     throw std::runtime_error("routine broke");
   }
   bool ready = false;
+  bool late = false;
+  void LateUpdate() override { late = true; }
 };
 
 class RoutineTest : public testing_support::EngineTest {
@@ -107,6 +115,17 @@ TEST_F(RoutineTest, NestedRoutinesRunToTheirEndFirst) {
   runner().ready = true;
   Frames(1);
   EXPECT_EQ(runner().log.back(), "parent.end");
+}
+
+TEST_F(RoutineTest, WaitWhileThenEndOfFrame) {
+  runner().StartCoroutine(runner().WhileAndEndOfFrame());
+  Frames(3);
+  EXPECT_TRUE(runner().log.empty());
+  runner().ready = true;
+  runner().late = false;
+  Frames(1);
+  EXPECT_EQ(runner().log, (std::vector<std::string>{"released", "after late update"}))
+      << "the end-of-frame wait resumes in the same frame, after LateUpdate";
 }
 
 TEST_F(RoutineTest, StopByHandleAndStopAll) {
