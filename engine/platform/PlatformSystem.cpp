@@ -26,11 +26,7 @@ namespace engine {
 PlatformSystem::PlatformSystem() = default;
 PlatformSystem::~PlatformSystem() = default;
 
-PlatformSystem& PlatformSystem::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<PlatformSystem>()) return *system;
-  return engine.AddSystem(std::make_unique<PlatformSystem>());
-}
+PlatformSystem& PlatformSystem::Get() { return Engine::EnsureSystem<PlatformSystem>(); }
 
 void PlatformSystem::Post(std::function<void()> call) {
   queue_.push_back({Time::frameCount(), std::move(call)});
