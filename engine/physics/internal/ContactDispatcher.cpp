@@ -163,21 +163,19 @@ void ContactDispatcher::Deliver(const Notice& notice) {
     DeliverTrigger(notice, *second, *first);
     return;
   }
-  if (first) DeliverCollision(notice, true);
-  if (second) DeliverCollision(notice, false);
+  if (first) DeliverCollision(notice, *first, second, true);
+  if (second) DeliverCollision(notice, *second, first, false);
 }
 
-void ContactDispatcher::DeliverCollision(const Notice& notice, bool toFirst) {
-  Collider* self = Resolve(toFirst ? notice.first : notice.second);
-  Collider* other = Resolve(toFirst ? notice.second : notice.first);
-  if (!self) return;
+void ContactDispatcher::DeliverCollision(const Notice& notice, Collider& self, Collider* other,
+                                         bool toFirst) {
   auto velocityOf = [&](const Collider* c, b2Vec2 recorded) {
     if (notice.kind == Kind::Enter) return recorded;
     const b2Body* body = c ? c->physics_->body : nullptr;
     return body ? body->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
   };
   const b2Vec2 velocitySelf =
-      velocityOf(self, toFirst ? notice.velocityFirst : notice.velocitySecond);
+      velocityOf(&self, toFirst ? notice.velocityFirst : notice.velocitySecond);
   const b2Vec2 velocityOther =
       velocityOf(other, toFirst ? notice.velocitySecond : notice.velocityFirst);
 
@@ -195,12 +193,12 @@ void ContactDispatcher::DeliverCollision(const Notice& notice, bool toFirst) {
     point.normal =
         glm::vec3(toFirst ? -p.normal.x : p.normal.x, toFirst ? -p.normal.y : p.normal.y, 0.0f);
     point.separation = FromB2(p.separation);
-    point.thisCollider = self;
+    point.thisCollider = &self;
     c.contacts.push_back(point);
   }
 
-  const Ref<Rigidbody> body = self->physics_->attached;
-  GameObject* objects[2] = {&self->gameObject(), body ? &body->gameObject() : nullptr};
+  const Ref<Rigidbody> body = self.physics_->attached;
+  GameObject* objects[2] = {&self.gameObject(), body ? &body->gameObject() : nullptr};
   if (objects[1] == objects[0]) objects[1] = nullptr;
   for (GameObject* object : objects) {
     if (!object) continue;

@@ -58,7 +58,7 @@ class ContactDispatcher {
   void Gather(b2World& world, ContactRecorder& recorder);
   void AddStays();
   void Deliver(const Notice& notice);
-  void DeliverCollision(const Notice& notice, bool toFirst);
+  void DeliverCollision(const Notice& notice, Collider& self, Collider* other, bool toFirst);
   void DeliverTrigger(const Notice& notice, Collider& receiver, Collider& other);
   void PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second, b2Vec2 velocityFirst,
                   b2Vec2 velocitySecond);

@@ -32,6 +32,7 @@ struct ColliderState {
   bool ownsBody = false;       // a static body made for this collider
   std::vector<b2Fixture*> fixtures;
   Ref<Rigidbody> attached;
+  bool onBodyObject = false;  // attached to a body on its own object
   ColliderFrame frame;
   b2MassData shape{0.0f, b2Vec2(0.0f, 0.0f), 0.0f};  // at density 1, in the body's frame
   int layer = 0;                                     // the object's layer when last filtered

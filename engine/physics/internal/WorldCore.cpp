@@ -167,6 +167,7 @@ void WorldCore::RemoveBody(Rigidbody& rb) {
       c->physics_->fixtures.clear();
       c->physics_->body = nullptr;
       c->physics_->attached.Reset();
+      c->physics_->onBodyObject = false;
       MarkDirty(*c);
     }
   }
@@ -353,6 +354,7 @@ void WorldCore::Rebuild(Collider& c) {
     s.frame.scale = glm::vec2(t.lossyScale());
   }
   s.attached = rb;
+  s.onBodyObject = rb && &rb->gameObject() == &c.gameObject();
   s.layer = c.gameObject().layer();
   if (!Finite(s.frame.offset) || !Finite(s.frame.angle) || !Finite(s.frame.scale)) {
     Log::Warning("{} on '{}' makes no shape: its pose or scale is not finite", c.typeName(),
@@ -538,14 +540,17 @@ void WorldCore::CheckBody(Rigidbody& rb) {
 
 void WorldCore::SyncTransforms() {
   FlushPending();
+  // A collider on its body's own object leaves the transform's flag to the body, checked next.
   for (std::size_t i = 0; i < colliders_.size(); ++i)
-    if (Collider* c = colliders_[i].get()) CheckCollider(*c);
+    if (Collider* c = colliders_[i].get()) {
+      CheckCollider(*c);
+      if (!c->physics_->onBodyObject) TransformOf(*c).ClearChanged();
+    }
   for (std::size_t i = 0; i < bodies_.size(); ++i)
-    if (Rigidbody* rb = bodies_[i].get()) CheckBody(*rb);
-  for (const auto& ref : colliders_)
-    if (Collider* c = ref.get()) TransformOf(*c).ClearChanged();
-  for (const auto& ref : bodies_)
-    if (Rigidbody* rb = ref.get()) TransformOf(*rb).ClearChanged();
+    if (Rigidbody* rb = bodies_[i].get()) {
+      CheckBody(*rb);
+      TransformOf(*rb).ClearChanged();
+    }
   FlushPending();
 }
 
