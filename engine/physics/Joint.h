@@ -33,7 +33,6 @@ class Joint : public Component {
  public:
   ~Joint() override;
 
-  const JointDef& jointSettings() const { return def_; }
   Rigidbody* connectedBody() const { return def_.connectedBody.get(); }
   // Null joins the world. The joint is made anew.
   void SetConnectedBody(Rigidbody* body);

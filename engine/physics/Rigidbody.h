@@ -48,7 +48,6 @@ class Rigidbody final : public Component, public InterpolatedPose {
   explicit Rigidbody(const RigidbodyDef& def);
   ~Rigidbody() override;
 
-  const RigidbodyDef& settings() const { return def_; }
   float mass() const { return def_.mass; }
   void SetMass(float mass);
   float drag() const { return def_.drag; }
