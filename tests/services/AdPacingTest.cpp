@@ -100,8 +100,7 @@ TEST_F(AdPacingTest, AStoredIntervalOfZeroShowsEveryRequestWithALoadedAd) {
 }
 
 TEST_F(AdPacingTest, RewardedWithNothingLoadedToastsAndAsksForALoad) {
-  engine::DesktopServiceSettings settings;
-  settings.responseSeconds = 0.5f;
+  engine::DesktopServiceSettings settings = Defaults();
   settings.adsNoFill = true;
   Install(settings);
   VelmoBridge& facade = Boot();
@@ -162,8 +161,7 @@ TEST_F(AdPacingTest, AFailedShowRunsNoCallbackAndReloadsAtOnce) {
 }
 
 TEST_F(AdPacingTest, FailedLoadsBackOffInGameTimeAndASuccessResetsTheSeries) {
-  engine::DesktopServiceSettings settings;
-  settings.responseSeconds = 0.5f;
+  engine::DesktopServiceSettings settings = Defaults();
   settings.adsFailLoads = 7;
   Install(settings);
   std::vector<double> failedAt;

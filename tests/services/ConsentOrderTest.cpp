@@ -38,8 +38,7 @@ TEST_F(ConsentOrderTest, AdsLoadOnlyOneFrameAfterTheLastConsentAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::DesktopServiceSettings settings;
-    settings.responseSeconds = 0.5f;
+    engine::DesktopServiceSettings settings = Defaults();
     settings.consentRequired = c.required;
     settings.offline = c.offline;
     Restart();
@@ -71,8 +70,7 @@ TEST_F(ConsentOrderTest, AdsLoadOnlyOneFrameAfterTheLastConsentAnswer) {
 }
 
 TEST_F(ConsentOrderTest, ThePrivacyButtonFollowsWhatTheServiceHeldBeforeTheUpdate) {
-  engine::DesktopServiceSettings settings;
-  settings.responseSeconds = 0.5f;
+  engine::DesktopServiceSettings settings = Defaults();
   settings.consentRequired = true;
   Install(settings);
   VelmoBridge& first = Boot();

@@ -46,8 +46,7 @@ TEST_F(FacadeTest, TheBannerIsHeldBackWhileTheAudioAdPlaysAndComesBackWhenItEnds
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    engine::DesktopServiceSettings settings;
-    settings.responseSeconds = 0.5f;
+    engine::DesktopServiceSettings settings = Defaults();
     settings.audioAdSeconds = 10.0f;
     settings.adsNoFill = !c.available;
     Install(settings);

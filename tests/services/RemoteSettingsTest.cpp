@@ -69,8 +69,7 @@ TEST_F(RemoteSettingsTest, AFailedFetchKeepsTheValuesOfTheLastLaunch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    engine::DesktopServiceSettings settings;
-    settings.responseSeconds = 0.5f;
+    engine::DesktopServiceSettings settings = Defaults();
     settings.offline = c.offline;
     Install(settings);
     if (c.outcome) config_->nextOutcome = *c.outcome;

@@ -42,8 +42,7 @@ ServicesTest::ServicesTest() {
                         "rate_and_receive": 1, "is_real_blood": 1,
                         "crosspromotion_url_game": "https://promo.test/game",
                         "image_url_game": "https://promo.test/icon.png"})");
-  settings_.responseSeconds = 0.5f;
-  Install(settings_);
+  Install(Defaults());
   BuildNoticePanel();
 }
 
@@ -59,6 +58,12 @@ void ServicesTest::BuildNoticePanel() {
 
 ServicesTest::~ServicesTest() {
   engine::TextLanguage::Clear();
+}
+
+engine::DesktopServiceSettings ServicesTest::Defaults() {
+  engine::DesktopServiceSettings settings;
+  settings.responseSeconds = 0.5f;
+  return settings;
 }
 
 void ServicesTest::Install(engine::DesktopServiceSettings settings) {

@@ -54,6 +54,8 @@ class ServicesTest : public testing_support::EngineTest {
   void BuildNoticePanel();
   ~ServicesTest() override;
 
+  // The stand-ins' settings of this fixture: answers after 0.5 s, no switch on.
+  static engine::DesktopServiceSettings Defaults();
   // Installs the stand-ins with these settings (the constructor installs the defaults).
   void Install(engine::DesktopServiceSettings settings);
   // Builds the service objects and runs their first frame.
