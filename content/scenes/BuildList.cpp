@@ -1,12 +1,13 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/menus/MenuScene.h"
 #include "content/scenes/PersistentServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/GameLoaderStart.h"
 #include "foundation/Launcher.h"
 #include "foundation/LauncherView.h"
-#include "foundation/TextLabel.h"
+#include "services/ServiceObjects.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ void BuildLauncher(engine::Scene&) {
   launcher.WheelChair2 = "launcher/wheelchair_go";
 }
 
-// Build index 2: the menu. Until the menu screens stand it holds the services and a title.
+// Build index 2: the menu, after the services and the facade it reads when it wakes.
 void BuildMenu(engine::Scene&) {
   EnsurePersistentServices();
-  engine::GameObject::Create("Title")->AddComponent<TextLabel>().SetText("Tumbra");
+  EnsureServiceObjects();
+  BuildMenuScene();
 }
 
 }  // namespace
