@@ -9,13 +9,8 @@ std::vector<std::uint32_t>& FreeList() {
 std::size_t g_live = 0;
 }  // namespace
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 stays empty: it is "none"
-  return slots;
-}
-
 ObjectId ObjectRegistry::Register(Object* object) {
-  auto& slots = Slots();
+  auto& slots = slots_;
   auto& free = FreeList();
   std::uint32_t index;
   if (!free.empty()) {
@@ -31,7 +26,7 @@ ObjectId ObjectRegistry::Register(Object* object) {
 }
 
 void ObjectRegistry::Unregister(ObjectId id) {
-  auto& slots = Slots();
+  auto& slots = slots_;
   if (id.index == 0 || id.index >= slots.size()) return;
   Slot& slot = slots[id.index];
   if (slot.generation != id.generation) return;

@@ -10,6 +10,13 @@ namespace engine {
 
 class Object;
 
+namespace detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+}  // namespace detail
+
 // The slot table behind every Ref. Objects register when constructed and unregister when
 // deleted; Resolve answers nullptr for an id whose object is gone.
 class ObjectRegistry {
@@ -17,7 +24,7 @@ class ObjectRegistry {
   static ObjectId Register(Object* object);
   static void Unregister(ObjectId id);
   static Object* Resolve(ObjectId id) {
-    const auto& slots = Slots();
+    const auto& slots = slots_;
     if (id.index == 0 || id.index >= slots.size()) return nullptr;
     const Slot& slot = slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
@@ -32,11 +39,9 @@ class ObjectRegistry {
   static std::size_t liveCount();
 
  private:
-  struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-  };
-  static std::vector<Slot>& Slots();
+  using Slot = detail::ObjectSlot;
+  // Slot 0 stays empty: it is "none".
+  static inline std::vector<Slot> slots_ = std::vector<Slot>(1);
 };
 
 }  // namespace engine

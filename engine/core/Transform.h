@@ -23,6 +23,7 @@ class Transform final : public Component {
   void SetLocalRotation(const glm::quat& q);
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
+  void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q);
   const glm::vec3& localScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s);
 
