@@ -17,8 +17,9 @@ int DollAnima::PoseCount(std::string_view family) const {
 }
 
 void DollAnima::Play(std::string_view family, int index) const {
-  if (engine::Animation* player = anima.get())
-    player->Play(std::string(family) + std::to_string(index));
+  engine::Animation* player = anima.get();
+  const std::string pose = std::string(family) + std::to_string(index);
+  if (player && player->HasState(pose)) player->Play(pose);
 }
 
 void DollAnima::Stop() const {

@@ -19,7 +19,8 @@ class DollAnima : public engine::Component {
 
   // The number of poses of `family`; a family missing from the table counts as one pose.
   int PoseCount(std::string_view family) const;
-  // Plays the pose `family` + `index`; a pose the player lacks is logged and skipped.
+  // Plays the pose `family` + `index`; a pose the player lacks is skipped (the vehicle kinds
+  // bring their own families).
   void Play(std::string_view family, int index) const;
   // Switches the player off (the doll is a free ragdoll from then on).
   void Stop() const;

@@ -2,11 +2,16 @@
 
 #include "content/gameplay/GameplayScene.h"
 #include "content/scenes/PersistentServices.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Vibration.h"
 #include "foundation/GameData.h"
+#include "foundation/LoadUIAsync.h"
 #include "foundation/PlayerPersistentData.h"
 #include "gameplay/ragdoll/Doll.h"
+#include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/GameController.h"
 
 void RunFixture::SetUpRun(int level, int doll) {
@@ -41,4 +46,28 @@ GameController& RunFixture::run() const {
 
 Doll& RunFixture::doll() const {
   return *run().currentDoll;
+}
+
+DollPart& RunFixture::part(const std::string& name) const {
+  return *doll().getPart(name);
+}
+
+void RunFixture::MarkGameplayScene() {
+  LoadUIAsync* loader = LoadUIAsync::instance();
+  if (!loader) loader = &engine::GameObject::Create("LoadUIAsync")->AddComponent<LoadUIAsync>();
+  loader->currentScene = eTypeScene::Offline;
+}
+
+std::vector<std::int64_t> RunFixture::Vibrations() const {
+  std::vector<std::int64_t> lengths;
+  const auto& vibrator = dynamic_cast<const engine::DesktopVibrator&>(engine::Vibrator::service());
+  for (const auto& request : vibrator.requests())
+    if (request.kind == engine::DesktopVibrator::Request::Kind::Vibrate)
+      lengths.push_back(request.milliseconds);
+  return lengths;
+}
+
+void RunFixture::FloatDoll(float height) {
+  engine::Physics::SetGravity(glm::vec3(0.0f));
+  doll().transform().SetPosition(doll().transform().position() + glm::vec3(0.0f, height, 0.0f));
 }

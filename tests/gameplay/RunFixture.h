@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/support/EngineTest.h"
 
 class Doll;
+class DollPart;
 class GameController;
 
 // A test with the scene "gameplay" built over a fresh profile: the chosen level, doll and no
@@ -18,4 +21,13 @@ class RunFixture : public testing_support::EngineTest {
 
   GameController& run() const;
   Doll& doll() const;
+  DollPart& part(const std::string& name) const;
+
+  // The loader reports the gameplay scene, as after a real switch (vibrations are dropped
+  // in the menu).
+  void MarkGameplayScene();
+  // The lengths of the vibrations asked of the device so far (cancels left out).
+  std::vector<std::int64_t> Vibrations() const;
+  // Gravity off, and the doll moved to `height` above the level, away from everything.
+  void FloatDoll(float height = 400.0f);
 };
