@@ -7,8 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopAdNetwork.h"
 #include "engine/platform/DesktopAnalytics.h"
+#include "engine/ui/PointerEventData.h"
 #include "foundation/LoadUIAsync.h"
 #include "foundation/UISceneManager.h"
+#include "menus/LevelGridEvents.h"
 #include "menus/LevelOrder.h"
 #include "menus/PriceText.h"
 #include "tests/menus/MenuTest.h"
@@ -239,6 +241,55 @@ TEST_F(LevelListTest, TheLockAndPlayButtonFollowOwnershipAndTheCardSize) {
     EXPECT_TRUE(locked.locker->activeSelf());
     EXPECT_TRUE(locked.lockMap->activeSelf());
     EXPECT_FLOAT_EQ(locked.ImgMapController->color.r, Recycled_LevelItemUI::kLockedTint);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A card that counts its two taps.
+class CountingCard final : public engine::Component, public LevelCardClicks {
+ public:
+  void OnClickItem() override { ++main; }
+  void watchAdsForFreeTrial() override { ++video; }
+  int main = 0;
+  int video = 0;
+};
+
+class LevelGridEventTest : public testing_support::EngineTest {
+ protected:
+  // A tap through a fresh handler of that kind on a cell tagged `tag` inside a card; the
+  // card's counts of main and video taps.
+  template <class Handler>
+  std::pair<int, int> TapWith(const char* tag) {
+    engine::GameObject* grid = engine::GameObject::Create("Grid");
+    auto& handler = grid->AddComponent<Handler>();
+    engine::GameObject* card = engine::GameObject::Create("Card", &grid->transform());
+    auto& counts = card->AddComponent<CountingCard>();
+    engine::GameObject* cell = engine::GameObject::Create("Cell", &card->transform());
+    cell->SetTag(tag);
+    engine::PointerEventData data;
+    data.pointerCurrentRaycast.gameObject = cell;
+    handler.OnPointerDown(data);
+    EXPECT_FLOAT_EQ(cell->transform().localScale().x, 1.0f) << "a press does nothing";
+    handler.OnPointerClick(data);
+    return {counts.main, counts.video};
+  }
+};
+
+TEST_F(LevelGridEventTest, EveryLevelGridHandlerRoutesTheTwoCardTaps) {
+  struct Case {
+    const char* tag;
+    std::pair<int, int> counts;  // main taps, video taps
+  };
+  for (const Case& c : {Case{"FirstItem", {1, 0}}, Case{"SecondItem", {0, 1}},
+                        Case{"Untagged", {0, 0}}, Case{"EventHolder", {0, 0}}}) {
+    SCOPED_TRACE(c.tag);
+    EXPECT_EQ(TapWith<ChooseMapEvent>(c.tag), c.counts);
+    EXPECT_EQ(TapWith<ChooseMap_GridItemEvent>(c.tag), c.counts);
+    EXPECT_EQ(TapWith<SelectMapEvent>(c.tag), c.counts);
+    EXPECT_EQ(TapWith<SelectMapItemEvent>(c.tag), c.counts);
   }
 }
 
