@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class GameController;
+
+// What the run's screens (the HUD, the power bar and the end-of-run screen) ask of the world
+// around them: the ad and analytics facade, and the subsystems built after them (the coin
+// shop, the kit cells, the mission notices, the map builder, the versus match). A subsystem
+// registers its own through Seam while it stands; until then this base reaches the facade
+// when one lives, answers from the player data store alone and does nothing else, so a run
+// plays from start to end without them.
+class RunScreenDoors {
+ public:
+  virtual ~RunScreenDoors() = default;
+
+  // The facade (nothing without one).
+  virtual void ShowInterstitial();
+  // `onCompleted` runs on a later frame once the ad was watched; never without an ad.
+  virtual void ShowRewarded(std::function<void()> onCompleted);
+  virtual void ShowBannerAds();
+  virtual void HideBanner();
+  virtual void LogEvent(const std::string& name);
+
+  // Whether the coins cover `price`; when they do not, the coin shop opens. Without the shop:
+  // the coins are compared and a shortfall is told by a toast.
+  virtual bool CheckEnoughCoin(int price);
+  // Shows or hides the coin shop's open button.
+  virtual void ShowShopOpenButton(bool shown);
+  // Takes one of the kit chosen for the launch from the stock. Without the kit cells: one of
+  // the run's own kit, when it has one.
+  virtual void ConsumeChosenKit(const GameController& run);
+  // The current scene plays a custom map (the end-of-run screen then pays no run coins).
+  virtual bool isCustomMap() const { return false; }
+  // Slides the unlock-mission toast and the new-map notice away at once.
+  virtual void CancelMissionNotices() {}
+  // Launches the versus match's doll (the power bar without a single-player run).
+  virtual void LaunchVersus(float /*power*/) {}
+};
