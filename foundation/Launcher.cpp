@@ -41,14 +41,19 @@ engine::Routine Launcher::LoadAsyncGame(int scene) {
   while (!load->isDone()) {
     if (load->progress() == kHeldProgress) {
       co_await engine::WaitForSeconds{kWaitAtHold};
-      RunBarToFull(load);
+      // A run still under way goes on: a new one would replace it before it completes (the
+      // wait is game time, so at a high time scale it ends before the real-time bar).
+      if (!barRun_.IsActive()) RunBarToFull(load);
     }
     co_await engine::NextFrame{};
   }
 }
 
 void Launcher::RunBarToFull(const std::shared_ptr<engine::AsyncOperation>& load) {
-  if (!view) return;
+  if (!view) {  // nothing to animate: the scene may come at once
+    load->allowSceneActivation = true;
+    return;
+  }
   LauncherView& v = *view;
   engine::Tween::ToMember(
       v, "riderPosition.x", [](LauncherView& t) { return t.riderPosition().x; },
@@ -59,7 +64,7 @@ void Launcher::RunBarToFull(const std::shared_ptr<engine::AsyncOperation>& load)
       .SetEase(engine::Ease::Linear)
       .SetUpdate(engine::UpdateClock::Real);
   v.SetPicture(WheelChair2);
-  engine::Tween::ToMember(
+  barRun_ = engine::Tween::ToMember(
       v, "fill", [](LauncherView& t) { return t.fill(); },
       [](LauncherView& t, float f) { t.SetFill(f); }, 1.0f, kBarRun)
       .SetEase(engine::Ease::Linear)

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/Tweener.h"
 #include "foundation/LauncherView.h"
 
 // The "Launcher" scene's loader: switches the debug log off and loads build index 2 behind
@@ -28,4 +29,6 @@ class Launcher : public engine::Component {
   engine::Routine LoadAsyncGame(int scene);
   engine::Routine LoadText();
   void RunBarToFull(const std::shared_ptr<engine::AsyncOperation>& load);
+
+  engine::Tweener barRun_;  // the bar's run to full
 };

@@ -115,7 +115,7 @@ TEST_F(BootFlowTest, BootSceneLoadedTwiceStartsOneTimer) {
 
 TEST_F(BootFlowTest, LauncherHoldsTheMenuUntilTheWaitAndTheBarAreOver) {
   // The 1 s wait is game time, the 0.5 s bar real time.
-  for (const float scale : {1.0f, 0.5f, 2.0f}) {
+  for (const float scale : {1.0f, 0.5f, 2.0f, 4.0f}) {
     Restart();
     engine::SceneManager::LoadScene("Launcher");
     Run(2 * kFrame);  // built, then started
