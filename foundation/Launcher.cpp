@@ -65,11 +65,11 @@ void Launcher::RunBarToFull(const std::shared_ptr<engine::AsyncOperation>& load)
       .SetUpdate(engine::UpdateClock::Real);
   v.SetPicture(WheelChair2);
   barRun_ = engine::Tween::ToMember(
-      v, "fill", [](LauncherView& t) { return t.fill(); },
-      [](LauncherView& t, float f) { t.SetFill(f); }, 1.0f, kBarRun)
-      .SetEase(engine::Ease::Linear)
-      .SetUpdate(engine::UpdateClock::Real)
-      .OnComplete([load] { load->allowSceneActivation = true; });
+                v, "fill", [](LauncherView& t) { return t.fill(); },
+                [](LauncherView& t, float f) { t.SetFill(f); }, 1.0f, kBarRun)
+                .SetEase(engine::Ease::Linear)
+                .SetUpdate(engine::UpdateClock::Real)
+                .OnComplete([load] { load->allowSceneActivation = true; });
 }
 
 engine::Routine Launcher::LoadText() {
