@@ -7,7 +7,6 @@
 #include "foundation/NoticePanel.h"
 #include "foundation/Seam.h"
 #include "foundation/UISceneEvent.h"
-#include "foundation/UISceneManager.h"
 #include "menus/LevelArt.h"
 #include "menus/MenuDoors.h"
 #include "menus/PriceText.h"
@@ -41,13 +40,6 @@ void SetPhrase(const engine::Ref<engine::Text>& label, const std::string& phrase
 
 void Tint(const engine::Ref<engine::Image>& image, engine::Color color) {
   if (image) image->color = color;
-}
-
-// Screen `index` of the menu's screen list, or null when the list has none there.
-UIScene* MenuScreen(int index) {
-  const UISceneManager* manager = UISceneManager::Instance();
-  if (!manager || index < 0 || index >= static_cast<int>(manager->scenes.size())) return nullptr;
-  return manager->scenes[static_cast<std::size_t>(index)].get();
 }
 
 void PlayEffect(ClipPtr AudioManager::*clip) {
@@ -165,12 +157,14 @@ void Recycled_LevelItemUI::OnClickItem() {
 void Recycled_LevelItemUI::NotEnoughCoins() {
   // The coin tab of the inventory, when it stands; the level list stays open otherwise.
   MenuDoors& doors = Seam<MenuDoors>::current();
-  UIScene* inventory = MenuScreen(Recycled_MenuUIController::kInventoryScreen);
+  UIScene* inventory =
+      Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kInventoryScreen);
   if (inventory && doors.inventoryOpen()) {
     UISceneEvent& screens = UISceneEvent::Instance();
     screens.OnOpenClick(*inventory);
     doors.ShowCoinTab();
-    if (UIScene* list = MenuScreen(Recycled_MenuUIController::kLevelListScreen))
+    if (UIScene* list =
+            Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kLevelListScreen))
       screens.OnExitClick(*list);
   }
   NoticePanel::Instance().Show("Not enough coin, get more here");

@@ -16,6 +16,7 @@
 #include "foundation/SceneLoadFollowUps.h"
 #include "foundation/Seam.h"
 #include "foundation/UISceneEvent.h"
+#include "foundation/UISceneManager.h"
 #include "menus/MenuDoors.h"
 #include "services/VelmoBridge.h"
 
@@ -85,6 +86,20 @@ void Recycled_MenuUIController::Start() {
   ShowVersusName();
   if (VelmoBridge* bridge = VelmoBridge::instance()) bridge->HideBanner();
   firstTime = true;
+  // Back from a run's level button: the menu opens on its level list, once the screens rest.
+  if (gameFlowData && gameFlowData->loadLevelsList)
+    Invoke(
+        "OpenLevelList",
+        [this] {
+          if (UIScene* list = MenuScreen(kLevelListScreen)) PresssPlayBtn2(*list);
+        },
+        0.0f);
+}
+
+UIScene* Recycled_MenuUIController::MenuScreen(int index) {
+  const UISceneManager* manager = UISceneManager::Instance();
+  if (!manager || index < 0 || index >= static_cast<int>(manager->scenes.size())) return nullptr;
+  return manager->scenes[static_cast<std::size_t>(index)].get();
 }
 
 std::shared_ptr<engine::Sprite> Recycled_MenuUIController::RankIcon(int rank) const {

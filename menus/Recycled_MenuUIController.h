@@ -103,6 +103,9 @@ class Recycled_MenuUIController : public Singleton<Recycled_MenuUIController> {
   void HideLevels() {}
   void HideConfirmUnlock() {}
 
+  // Screen `index` of the menu's screen list, or null when the list has none there.
+  static UIScene* MenuScreen(int index);
+
   // The rank badge for a stored rank: out of range shows the nearest one (none without icons).
   std::shared_ptr<engine::Sprite> RankIcon(int rank) const;
 

@@ -1,5 +1,6 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/gameplay/GameplayScene.h"
 #include "content/menus/MenuScene.h"
 #include "content/scenes/PersistentServices.h"
 #include "engine/core/GameObject.h"
@@ -40,4 +41,5 @@ void RegisterScenes() {
   engine::SceneManager::AddToBuildList("Boot", BuildBoot);
   engine::SceneManager::AddToBuildList("Launcher", BuildLauncher);
   engine::SceneManager::AddToBuildList("menu", BuildMenu);
+  engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
 }

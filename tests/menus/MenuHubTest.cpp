@@ -215,3 +215,20 @@ TEST_F(MenuHubTest, TheVersusNameShowsAfterTheFirstMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuHubTest, BackFromARunsLevelButtonTheMenuOpensOnItsLevelList) {
+  for (const bool toLevels : {true, false}) {
+    SCOPED_TRACE(toLevels);
+    catalogue().loadLevelsList = toLevels;
+    OpenMenu();
+    Run(0.5f);
+    const UIScene& list =
+        *Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kLevelListScreen);
+    EXPECT_EQ(list.gameObject().activeSelf(), toLevels);
+    EXPECT_EQ(Cards().empty(), !toLevels);
+  }
+}
+
+}  // namespace

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "engine/render/RenderSystem.h"
@@ -27,17 +26,6 @@ class MenuPicturesTest : public MenuTest {
       shot->SavePNG((std::filesystem::path(dir) / (name + ".png")).string());
     return shot;
   }
-
-  // Distinct colours over a coarse grid: a blank or single-colour screen has very few.
-  static std::size_t Colours(const engine::Texture& shot) {
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < shot.height(); y += 8)
-      for (int x = 0; x < shot.width(); x += 8) {
-        const engine::Color32 c = shot.GetPixel32(x, y);
-        colours.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
-      }
-    return colours.size();
-  }
 };
 
 TEST_F(MenuPicturesTest, TheMenuAndTheLevelListAreDrawn) {
@@ -46,7 +34,7 @@ TEST_F(MenuPicturesTest, TheMenuAndTheLevelListAreDrawn) {
   Run(1.0f);
   const auto menu = Shot("menu");
   ASSERT_TRUE(menu);
-  EXPECT_GT(Colours(*menu), 60u);
+  EXPECT_GT(DistinctColours(*menu), 60u);
   // The play button's green in the lower middle of the screen (pixel rows count from the
   // bottom).
   const engine::Color play = menu->GetPixel(390, 960 - 700);
@@ -58,7 +46,7 @@ TEST_F(MenuPicturesTest, TheMenuAndTheLevelListAreDrawn) {
   Run(1.5f);
   const auto list = Shot("level_list");
   ASSERT_TRUE(list);
-  EXPECT_GT(Colours(*list), 60u);
+  EXPECT_GT(DistinctColours(*list), 60u);
   // The orange header across the top.
   const engine::Color header = list->GetPixel(300, 960 - 100);
   EXPECT_GT(header.r, 0.8f);

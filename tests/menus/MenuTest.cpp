@@ -1,6 +1,7 @@
 #include "tests/menus/MenuTest.h"
 
 #include <algorithm>
+#include <set>
 
 #include "content/scenes/BuildList.h"
 #include "content/scenes/PersistentServices.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/DesktopConnectivity.h"
 #include "engine/platform/Overlay.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLanguage.h"
 #include "foundation/NoticePanel.h"
@@ -109,4 +111,14 @@ LevelTemplate TestLevel(int id, int price, int adsToUnlock) {
   level.AdsToUnlock = adsToUnlock;
   level.levelName = "Level " + std::to_string(id);
   return level;
+}
+
+std::size_t DistinctColours(const engine::Texture& picture) {
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < picture.height(); y += 8)
+    for (int x = 0; x < picture.width(); x += 8) {
+      const engine::Color32 c = picture.GetPixel32(x, y);
+      colours.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
+    }
+  return colours.size();
 }

@@ -13,6 +13,7 @@
 namespace engine {
 class DesktopAdNetwork;
 class DesktopAnalytics;
+class Texture;
 }  // namespace engine
 
 // An engine test with the game's scene list and persistent services, the platform's desktop
@@ -51,3 +52,7 @@ class MenuTest : public testing_support::EngineTest {
 
 // A level as the catalogue holds it, named "Level <id>".
 LevelTemplate TestLevel(int id, int price, int adsToUnlock = 0);
+
+// Distinct colours over a coarse grid of a picture: a blank or single-colour screen has very
+// few, a finished screen many.
+std::size_t DistinctColours(const engine::Texture& picture);

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "content/scenes/BuildList.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/LoadUIAsync.h"
+#include "gameplay/run/GameController.h"
+#include "menus/Recycled_MenuUIController.h"
+#include "tests/menus/MenuTest.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+constexpr const char* kShotsVariable = "TUMBRA_MENU_LOOP_SHOTS";
+
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The game's whole loop in a real window, run by the test below in a child process under
+// Xvfb: boot, launcher, menu, level list, a level, its run to the end, and back to the menu.
+class MenuWindowLoop : public testing_support::EngineTest {
+ protected:
+  // Runs window frames until `done` holds; false after `seconds` of frames without it. The
+  // frames go in runs of ten: a run's first frame measures no time.
+  bool RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); frame += kChunk) {
+      if (done()) return true;
+      window_->Run(kChunk);
+    }
+    return done();
+  }
+
+  static constexpr int kChunk = 10;
+
+  bool InMenu() {
+    const LoadUIAsync* loader = LoadUIAsync::instance();
+    return engine::SceneManager::GetActiveScene().name() == "menu" && loader &&
+           !loader->loading() && Recycled_MenuUIController::Instance().menuUI;
+  }
+
+  // A tap with the mouse in the middle of a canvas object.
+  void Tap(const engine::Transform* object) {
+    ASSERT_NE(object, nullptr);
+    const engine::Rect r = object->gameObject().GetComponent<engine::RectTransform>()->worldRect();
+    const glm::vec2 middle{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    engine::Input::MouseMove(middle);
+    engine::Input::MouseButtonDown(0, middle);
+    window_->Run(3);
+    engine::Input::MouseButtonUp(0, middle);
+    window_->Run(3);
+  }
+
+  void Shot(const std::string& dir, const char* name) {
+    const auto shot = engine::RenderSystem::Ensure().CaptureScreen();
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(shot->SavePNG((std::filesystem::path(dir) / name).string()));
+  }
+
+  std::unique_ptr<engine::Window> window_;
+};
+
+// The child's part (named DISABLED_ so that only the parent runs it).
+TEST_F(MenuWindowLoop, DISABLED_InWindow) {
+  const char* dir = std::getenv(kShotsVariable);
+  ASSERT_NE(dir, nullptr);
+  engine::Platform::settings().autoAnswerSeconds = 0.5f;  // shown ads close themselves
+  RegisterScenes();
+  engine::SceneManager::LoadScene(0);
+  std::string error;
+  window_ = engine::Window::Open(engine::WindowSettings{}, error);
+  ASSERT_TRUE(window_) << error;
+
+  ASSERT_TRUE(RunUntil([&] { return InMenu(); }, 20.0f))
+      << "boot and launcher reach the menu, in " << engine::SceneManager::GetActiveScene().name();
+  window_->Run(60);
+  Shot(dir, "menu.png");
+  Recycled_MenuUIController& hub = Recycled_MenuUIController::Instance();
+  Tap(hub.menuUI->FindDeep("Play"));
+  window_->Run(60);
+  Shot(dir, "level_list.png");
+
+  ASSERT_GT(hub.levelGrid->childCount(), 0);
+  Tap(hub.levelGrid->GetChild(0)->FindDeep("Body"));  // the free level, owned
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const GameController* run = GameController::instance();
+        return run && run->State() == GAMESTATE::PREGAME_READY;
+      },
+      20.0f))
+      << "the level loads and its run gets ready";
+  GameController::instance()->startSimulate(1.0f);
+  // The run ends by itself when the doll rests; a long flight is cut short to keep this quick.
+  if (!RunUntil([] { return GameController::instance()->State() == GAMESTATE::POSTGAME; }, 15.0f))
+    GameController::instance()->endGame(RunEnd::Rest);
+  ASSERT_EQ(GameController::instance()->State(), GAMESTATE::POSTGAME);
+  window_->Run(90);
+  Shot(dir, "run_end.png");
+
+  GameController::instance()->toMenu();
+  ASSERT_TRUE(RunUntil([&] { return InMenu(); }, 20.0f)) << "back in the menu";
+  window_->Run(30);
+  Shot(dir, "menu_again.png");
+}
+
+TEST(MenuWindowLoopTest, BootMenuLevelRunAndBackInAWindow) {
+  if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is missing";
+  testing_support::TempDir dir;
+  const std::string log = dir.path() + "/child.log";
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  // Leak checks are off for the child only: the window's GL stack keeps allocations to the end.
+  const int code =
+      Shell(std::string("ASAN_OPTIONS=detect_leaks=0 ") + kShotsVariable + "=" + dir.path() +
+            " xvfb-run -a -s '-screen 0 1280x1024x24' " + self +
+            " --gtest_also_run_disabled_tests --gtest_filter=MenuWindowLoop.DISABLED_InWindow >" +
+            log + " 2>&1");
+  ASSERT_EQ(code, 0) << ReadText(log);
+  for (const char* name : {"menu.png", "level_list.png", "run_end.png", "menu_again.png"}) {
+    const auto shot = engine::Texture::LoadImageFile(dir.path() + "/" + name);
+    ASSERT_TRUE(shot) << name;
+    EXPECT_EQ(shot->width(), 540) << name;
+    EXPECT_EQ(shot->height(), 960) << name;
+    if (std::string(name) != "run_end.png") {
+      EXPECT_GT(DistinctColours(*shot), 60u) << name;
+    }
+  }
+  if (const char* keep = std::getenv("TUMBRA_SHOTS_DIR"))
+    for (const char* name : {"menu.png", "level_list.png", "run_end.png", "menu_again.png"})
+      std::filesystem::copy_file(dir.path() + "/" + name,
+                                 std::filesystem::path(keep) / (std::string("window_") + name),
+                                 std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
