@@ -11,6 +11,7 @@
 #include "foundation/GameData.h"
 #include "foundation/Localization.h"
 #include "foundation/PlayerPersistentData.h"
+#include "services/ServiceObjects.h"
 
 namespace {
 
@@ -36,4 +37,5 @@ void EnsurePersistentServices() {
   engine::GameObject::Create("PlayerPersistentData")->AddComponent<PlayerPersistentData>();
   CatalogueTables::Fill(engine::GameObject::Create("GameData")->AddComponent<GameData>());
   BuildFirstTime();
+  EnsureServiceObjects();
 }

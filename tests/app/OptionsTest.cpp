@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args, std::string* errorOut = nullptr) {
+  std::string error;
+  auto options = ParseOptions(args, error);
+  if (errorOut) *errorOut = error;
+  return options;
+}
+
+TEST(OptionsTest, ParsesEveryOption) {
+  const auto o = Parse({"--headless",
+                        "--data-dir",
+                        "/tmp/x",
+                        "--seed",
+                        "42",
+                        "--frames",
+                        "10",
+                        "--screenshot",
+                        "shot.png",
+                        "--run",
+                        "--level",
+                        "3",
+                        "--doll",
+                        "2",
+                        "--power",
+                        "0.5",
+                        "--ads-no-fill",
+                        "--ads-fail",
+                        "2",
+                        "--offline",
+                        "--consent-required"});
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->dataDir, "/tmp/x");
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_EQ(o->frames, 10);
+  EXPECT_EQ(o->screenshot, "shot.png");
+  EXPECT_TRUE(o->run);
+  EXPECT_EQ(o->level, 3);
+  EXPECT_EQ(o->doll, 2);
+  EXPECT_FLOAT_EQ(o->power, 0.5f);
+  EXPECT_TRUE(o->adsNoFill);
+  EXPECT_EQ(o->adsFailLoads, 2);
+  EXPECT_TRUE(o->offline);
+  EXPECT_TRUE(o->consentRequired);
+}
+
+TEST(OptionsTest, DefaultsWithNoArguments) {
+  const auto o = Parse({});
+  ASSERT_TRUE(o);
+  EXPECT_FALSE(o->headless);
+  EXPECT_TRUE(o->dataDir.empty());
+  EXPECT_FALSE(o->seed);
+  EXPECT_FALSE(o->frames);
+  EXPECT_EQ(o->vehicle, -1);
+  EXPECT_EQ(o->kit, -1);
+}
+
+TEST(OptionsTest, BadArgumentsAreRefusedWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--seed"}, "needs a value"},     {{"--seed", "-1"}, "--seed"},
+      {{"--frames", "ten"}, "--frames"}, {{"--frames", "5x"}, "--frames"},
+      {{"--bogus"}, "unknown option"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+}  // namespace
