@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/SdlSurfaces.h"
 
 namespace engine {
@@ -38,18 +38,27 @@ std::vector<Color32> FlipRows(std::span<const Color32> pixels, int width, int he
   return out;
 }
 
-// SDL_image leaks the parsed document of an SVG without a size (it then fails anyway), so
-// documents whose <svg> tag gives neither a viewBox nor a width and height are refused first.
-bool SvgHasSize(std::span<const std::uint8_t> bytes) {
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const auto start = text.find("<svg");
-  if (start == std::string_view::npos) return false;
-  const auto end = text.find('>', start);
-  if (end == std::string_view::npos) return false;
-  const std::string_view tag = text.substr(start, end - start);
-  return tag.find("viewBox") != std::string_view::npos ||
-         (tag.find("width") != std::string_view::npos &&
-          tag.find("height") != std::string_view::npos);
+// What to ask SDL_image for so that an SVG of `document` pixels, wanted at width x height (0
+// for a side: from the other; both 0: the document's own size; both set: fitted inside),
+// comes out no longer than kMaxSide a side.
+glm::ivec2 SvgRequest(glm::vec2 document, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  float scale = 1.0f;
+  if (width > 0 && height > 0)
+    scale =
+        std::min(static_cast<float>(width) / document.x, static_cast<float>(height) / document.y);
+  else if (width > 0)
+    scale = static_cast<float>(width) / document.x;
+  else if (height > 0)
+    scale = static_cast<float>(height) / document.y;
+  const float longest = std::max(document.x, document.y) * scale;
+  if (longest <= static_cast<float>(Texture::kMaxSide)) return {width, height};
+  Log::Warning("texture: SVG picture of {:.0f}x{:.0f} pixels clamped to {} a side",
+               document.x * scale, document.y * scale, Texture::kMaxSide);
+  // The longer side only: SDL_image takes the other from the aspect ratio.
+  if (document.x >= document.y) return {Texture::kMaxSide, 0};
+  return {0, Texture::kMaxSide};
 }
 
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const char* what) {
@@ -61,6 +70,20 @@ std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const char*
   if (IMG_isSVG(rw)) {
     SDL_RWclose(rw);
     return Texture::LoadSvg(bytes, 0, 0);
+  }
+  // Decoders allocate the declared picture before reading it: the size is checked first.
+  const auto declared = DeclaredImageSize(bytes);
+  if (!(IMG_isPNG(rw) || IMG_isJPG(rw)) || !declared) {
+    SDL_RWclose(rw);
+    Log::Error("texture: {} data is not a PNG or JPEG image", what);
+    return nullptr;
+  }
+  if (declared->x < 1 || declared->y < 1 || declared->x > Texture::kMaxSide ||
+      declared->y > Texture::kMaxSide) {
+    SDL_RWclose(rw);
+    Log::Error("texture: a {}x{} image is refused (sides of 1 to {} pixels)", declared->x,
+               declared->y, Texture::kMaxSide);
+    return nullptr;
   }
   SurfacePtr surface(IMG_Load_RW(rw, 1));
   if (!surface) {
@@ -113,13 +136,15 @@ std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path) {
 
 std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, int width,
                                           int height) {
-  if (!SvgHasSize(bytes)) {
+  // A document without a size is refused first: SDL_image would leak its parse.
+  const auto document = SvgDocumentSize(bytes);
+  if (!document) {
     Log::Error("texture: not an SVG picture with a size");
     return nullptr;
   }
+  const glm::ivec2 request = SvgRequest(*document, width, height);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  auto side = [](int s) { return s <= 0 ? 0 : ClampSide(s); };
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, side(width), side(height)));
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, request.x, request.y));
   SDL_RWclose(rw);
   if (!surface || surface->w < 1 || surface->h < 1) {
     Log::Error("texture: cannot render SVG: {}", surface ? "empty picture" : IMG_GetError());

@@ -27,12 +27,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Pixels given row by row from the bottom; a size that does not match yields none.
   static std::shared_ptr<Texture> FromPixels(int width, int height,
                                              std::span<const Color32> pixels);
-  // Decodes PNG or JPEG data; bad data yields none and a log line.
+  // Decodes PNG or JPEG data (SVG data too, at its own size); bad data, another format, or a
+  // picture declaring sides above kMaxSide yields none and a log line.
   static std::shared_ptr<Texture> LoadImage(std::span<const std::uint8_t> bytes);
   static std::shared_ptr<Texture> LoadImageFile(const std::string& path);
   // Renders SVG data at width x height pixels (0 for one side keeps the aspect ratio; both 0:
-  // the document's own size; sides above kMaxSide are clamped). Bad data yields none and a
-  // log line.
+  // the document's own size; both set: fitted inside, keeping the aspect ratio). A picture
+  // that would have a side above kMaxSide is made smaller to fit, with a log line. Bad data
+  // yields none and a log line.
   static std::shared_ptr<Texture> LoadSvg(std::span<const std::uint8_t> bytes, int width,
                                           int height);
   static std::shared_ptr<Texture> LoadSvgFile(const std::string& path, int width, int height);
