@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "content/scenes/BuildList.h"
@@ -20,21 +17,15 @@
 #include "gameplay/run/GameController.h"
 #include "menus/Recycled_MenuUIController.h"
 #include "tests/menus/MenuTest.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 constexpr const char* kShotsVariable = "TUMBRA_MENU_LOOP_SHOTS";
 
-int Shell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::ReadText;
+using testing_support::Shell;
 
 // The game's whole loop in a real window, run by the test below in a child process under
 // Xvfb: boot, launcher, menu, level list, a level, its run to the end, and back to the menu.

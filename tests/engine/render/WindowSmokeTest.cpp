@@ -1,30 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 const std::string kGame = std::string(TUMBRA_BINARY_DIR) + "/app/tumbra";
 
-// Runs a shell command; its exit code (-1 when it did not exit normally).
-int Shell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::ReadText;
+using testing_support::Shell;
 
 class WindowSmokeTest : public testing_support::EngineTest {
  protected:
