@@ -161,7 +161,13 @@ glm::vec2 Window::ToScreen(float windowX, float windowY) const {
 int Window::FingerIndex(SDL_FingerID finger, bool add) {
   if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
   if (!add) return -1;
-  return fingers_[finger] = nextFinger_++;
+  // The lowest number no finger down holds, as touch screens count them: ids stay small and
+  // never reach the wheel pinch's.
+  int id = 1;
+  while (std::any_of(fingers_.begin(), fingers_.end(),
+                     [id](const auto& held) { return held.second == id; }))
+    ++id;
+  return fingers_[finger] = id;
 }
 
 void Window::HandleEvent(const SDL_Event& e) {

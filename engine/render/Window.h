@@ -52,8 +52,7 @@ class Window {
   SdlWindowPtr window_;
   bool quit_ = false;
   bool minimized_ = false;
-  std::unordered_map<SDL_FingerID, int> fingers_;
-  int nextFinger_ = 1;
+  std::unordered_map<SDL_FingerID, int> fingers_;  // SDL's finger ids to Input's, from 1
 };
 
 }  // namespace engine

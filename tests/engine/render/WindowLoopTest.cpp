@@ -60,6 +60,16 @@ class WindowLoopTest : public testing_support::EngineTest {
     e.button.windowID = SDL_GetWindowID(window_->sdlWindow());
     SDL_PushEvent(&e);
   }
+  void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    e.tfinger.windowID = SDL_GetWindowID(window_->sdlWindow());
+    SDL_PushEvent(&e);
+  }
   std::unique_ptr<Window> window_;
   Recorder* recorder_ = nullptr;
 };
@@ -93,6 +103,34 @@ TEST_F(WindowLoopTest, MouseEventsBecomeATouchWithTheOriginAtTheLowerLeft) {
   window_->Run(1);
   ASSERT_EQ(recorder_->touches.size(), 1u);
   EXPECT_EQ(recorder_->touches[0].phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(WindowLoopTest, FingersBecomeTouchesNumberedFromOneAndTheNumbersAreReused) {
+  PushFinger(SDL_FINGERDOWN, 501, 0.5f, 0.25f);
+  PushFinger(SDL_FINGERDOWN, 502, 0.1f, 0.5f);
+  window_->Run(1);
+  ASSERT_EQ(recorder_->touches.size(), 2u);
+  EXPECT_EQ(recorder_->touches[0].fingerId, 1);
+  EXPECT_EQ(recorder_->touches[0].position, glm::vec2(270, 720));
+  EXPECT_EQ(recorder_->touches[1].fingerId, 2);
+  PushFinger(SDL_FINGERUP, 501, 0.5f, 0.25f);
+  window_->Run(1);
+  window_->Run(1);
+  ASSERT_EQ(recorder_->touches.size(), 1u);
+  EXPECT_EQ(recorder_->touches[0].fingerId, 2);
+
+  // A long session of taps: the numbers stay small, clear of the wheel pinch's.
+  for (SDL_FingerID finger = 1000; finger < 2100; ++finger) {
+    PushFinger(SDL_FINGERDOWN, finger, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERUP, finger, 0.5f, 0.5f);
+    if (finger % 100 == 0) window_->Run(1);
+  }
+  window_->Run(2);
+  PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+  window_->Run(1);
+  ASSERT_EQ(recorder_->touches.size(), 2u);
+  EXPECT_EQ(recorder_->touches[1].fingerId, 1);
+  EXPECT_EQ(recorder_->touches[1].phase, engine::TouchPhase::Began);
 }
 
 TEST_F(WindowLoopTest, QuitEndsTheLoopAndF11TogglesFullScreen) {
