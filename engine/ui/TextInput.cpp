@@ -8,7 +8,6 @@ namespace {
 struct State {
   std::string pending;
   bool active = false;
-  bool watching = false;
 };
 
 State& TheState() {
@@ -28,10 +27,9 @@ void TextInput::Start() {
   s.active = true;
   s.pending.clear();
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-  if (!s.watching) {
-    SDL_AddEventWatch(Watch, nullptr);
-    s.watching = true;
-  }
+  // SDL forgets its watches when its video stops (a window closed): added afresh each time.
+  SDL_DelEventWatch(Watch, nullptr);
+  SDL_AddEventWatch(Watch, nullptr);
   SDL_StartTextInput();
 }
 
