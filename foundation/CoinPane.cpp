@@ -1,5 +1,6 @@
 #include "foundation/CoinPane.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -10,5 +11,7 @@ CoinPane* CoinPane::instance() {
 }
 
 void CoinPane::OnEnable() {
-  if (coinText) coinText->SetText(std::to_string(engine::PlayerPrefs::GetInt("Coin", 0)));
+  // A negative stored count reads as 0, as the player data store reads it.
+  if (coinText)
+    coinText->SetText(std::to_string(std::max(engine::PlayerPrefs::GetInt("Coin", 0), 0)));
 }

@@ -15,6 +15,6 @@ class CoinPane : public engine::Component {
   engine::Ref<TextLabel> coinText;  // set on the scene object
   engine::Ref<engine::GameObject> coinIcon;
 
-  // Shows the stored coins.
+  // Shows the stored coins (a negative count as 0).
   void OnEnable() override;
 };
