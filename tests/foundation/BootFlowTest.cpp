@@ -151,12 +151,27 @@ TEST_F(BootFlowTest, DotsLabelCyclesEveryFifthOfASecond) {
 }
 
 TEST_F(BootFlowTest, LoadingProgressHasAFloorOfOneHalf) {
-  auto& progress = engine::GameObject::Create("Progress")->AddComponent<LoadingProgress>();
+  engine::GameObject* object = engine::GameObject::Create("Progress");
+  auto& slider = object->AddComponent<ProgressSlider>();
+  auto& progress = object->AddComponent<LoadingProgress>();
+  progress.slider = &slider;
   progress.State(0.2f);
   EXPECT_EQ(progress.state, 0.5f);
   progress.State(0.8f);
   EXPECT_EQ(progress.state, 0.8f);
   EXPECT_EQ(progress.previousState, 0.5f);
+  progress.SetSlider(3);
+  EXPECT_EQ(slider.value(), 3.0f);
+  engine::Time::SetTimeScale(0.5f);
+  Frames(10, 0.1f);
+  EXPECT_NEAR(progress.tmp, 0.5f, 1e-4f);  // game time
+  // Enabling it again starts from nothing.
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(progress.state, 0.0f);
+  EXPECT_EQ(progress.previousState, 0.0f);
+  EXPECT_EQ(progress.tmp, 0.0f);
+  EXPECT_EQ(slider.value(), 0.0f);
 }
 
 }  // namespace

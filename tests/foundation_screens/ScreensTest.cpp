@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/PopUpEvent.h"
+#include "foundation/ScreenHooks.h"
 #include "foundation/UIScene.h"
 #include "foundation/UISceneEvent.h"
 #include "foundation/UISceneManager.h"
@@ -195,6 +196,28 @@ TEST_F(ScreensTest, APopupWithAMaskAndTwoChildrenAnimatesOnlyChild1) {
     }
     Seconds(0.5f);
     EXPECT_EQ((c.animatesChild ? content : root.transform()).localScale(), glm::vec3(1.0f));
+  }
+}
+
+TEST_F(ScreensTest, ClosingAPopupOverTheInventoryShowsTheTryOnDollAgainAfterAMoment) {
+  engine::Time::SetTimeScale(1.0f);  // the moment is game time
+  popups_->Inventory = engine::GameObject::Create("Inventory");
+  int shown = 0;
+  ScreenHooks::inventoryPopupClosed().Subscribe(*popups_, [&] { ++shown; });
+  for (const bool inventoryShown : {true, false}) {
+    SCOPED_TRACE(inventoryShown ? "inventory shown" : "inventory hidden");
+    shown = 0;
+    popups_->Inventory->SetActive(inventoryShown);
+    UIScene& popup = Screen(0, true);
+    popups_->OnOpenClick(popup);
+    Seconds(0.5f);
+    popups_->OnExitClickInventory(popup);
+    Frames(8);  // 0.13 s
+    EXPECT_EQ(shown, 0);
+    Frames(4);
+    EXPECT_EQ(shown, inventoryShown ? 1 : 0);
+    Seconds(0.5f);
+    EXPECT_FALSE(popup.gameObject().activeSelf());
   }
 }
 
