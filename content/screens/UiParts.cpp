@@ -39,8 +39,14 @@ engine::Image& Picture(std::string name, engine::Transform& parent, std::string_
                        glm::vec2 position, glm::vec2 size, glm::vec2 anchor) {
   engine::RectTransform& rect = Node(std::move(name), parent, position, size, anchor);
   auto& image = rect.gameObject().AddComponent<engine::Image>();
-  image.sprite = engine::Art::LoadSprite(art, Pixels(size.x), Pixels(size.y), kPixelsPerUnit);
+  SetArt(image, art);
   return image;
+}
+
+void SetArt(engine::Image& image, std::string_view art) {
+  const glm::vec2 size = image.rectTransform().sizeDelta();
+  if (auto sprite = engine::Art::LoadSprite(art, Pixels(size.x), Pixels(size.y), kPixelsPerUnit))
+    image.sprite = std::move(sprite);
 }
 
 engine::Image& Dim(std::string name, engine::Transform& parent, engine::Color color) {

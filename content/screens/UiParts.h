@@ -23,6 +23,9 @@ engine::RectTransform& FullNode(std::string name, engine::Transform& parent);
 // A picture of content/art/<art>.svg rendered at the part's size.
 engine::Image& Picture(std::string name, engine::Transform& parent, std::string_view art,
                        glm::vec2 position, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f});
+// Draws content/art/<art>.svg on `image` at its rectangle's size; a missing picture leaves
+// the image as it is.
+void SetArt(engine::Image& image, std::string_view art);
 // A plain dimming rectangle over the whole parent.
 engine::Image& Dim(std::string name, engine::Transform& parent, engine::Color color);
 // A centred white label with a dark outline colour left to the art behind it.
