@@ -63,23 +63,28 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::optional<HeadlessRunReport> PlayHeadlessRun(const HeadlessRunOptions& options,
                                                  std::string& error) {
+  if (!SetUpHeadlessRun(options, error)) return std::nullopt;
+  return FlyHeadlessRun(options);
+}
+
+bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error) {
   engine::Random::InitState(options.seed);
   EnsurePersistentServices();
   GameData* data = GameData::instance();
   PlayerPersistentData* player = PlayerPersistentData::instance();
   if (!data || !player) {
     error = "the catalogue did not load";
-    return std::nullopt;
+    return false;
   }
   const LevelTemplate* level = FindLevel(data->levelList, options.level);
   if (!level) {
     error = fmt::format("there is no level {}", options.level);
-    return std::nullopt;
+    return false;
   }
   const ItemTemplate* doll = FindItem(data->dollPoolPrefab, options.doll);
   if (!doll) {
     error = fmt::format("there is no doll {}", options.doll);
-    return std::nullopt;
+    return false;
   }
   data->levelPrefab = *level;
   // The chosen items are played whether the profile owns them or not.
@@ -101,12 +106,22 @@ std::optional<HeadlessRunReport> PlayHeadlessRun(const HeadlessRunOptions& optio
   GameController* run = GameController::instance();
   if (!run || run->State() != GAMESTATE::PREGAME_READY || !run->currentDoll) {
     error = "the run did not set up";
-    return std::nullopt;
+    return false;
   }
+  return true;
+}
 
+HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
   HeadlessRunReport report;
-  report.levelName = level->levelName;
-  report.dollName = doll->itemName;
+  GameController* run = GameController::instance();
+  if (!run) return report;
+  engine::Engine& engine = engine::Engine::Current();
+  if (const GameData* data = GameData::instance()) {
+    if (const LevelTemplate* level = FindLevel(data->levelList, options.level))
+      report.levelName = level->levelName;
+    if (const ItemTemplate* doll = FindItem(data->dollPoolPrefab, options.doll))
+      report.dollName = doll->itemName;
+  }
   if (const Level* spawned = run->currentLevel.get()) report.levelBottom = spawned->yBound.x;
   const engine::Ref<Doll> flying = run->currentDoll;
   report.lowestY = std::numeric_limits<float>::infinity();

@@ -45,3 +45,8 @@ struct HeadlessRunReport {
 // does not exist (`error` says why).
 std::optional<HeadlessRunReport> PlayHeadlessRun(const HeadlessRunOptions& options,
                                                  std::string& error);
+
+// The two halves of PlayHeadlessRun. The set-up loads the scene and waits for the run to stand
+// ready (false, with `error`, when it cannot); the flight launches it and steps it to its end.
+bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error);
+HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options);

@@ -50,7 +50,7 @@ void ConstructionSite(LevelBuilder& b) {
   b.Box({160, 30}, {24, 3});
   b.Box({110, 60}, {4, 120});
   b.Arena({-50, 360}, 0, 360);
-  b.Bricks({40, 0}, 4, 6).Bricks({200, 0}, 5, 8);
+  b.Bricks({40, 0}, 3, 5).Bricks({200, 0}, 4, 6);
   b.Slot({70, 52}).Slot({160, 42});
 }
 
@@ -111,7 +111,7 @@ void DemolitionDerby(LevelBuilder& b) {
   b.Arena({-120, 240}, 0, 300);
   b.Bumper({60, 6}, {8, 12}).Bumper({130, 20}, {10, 10}).Bumper({180, 50}, {10, 10});
   b.Bumper({-80, 30}, {10, 10}).Bumper({100, 80}, {14, 6});
-  b.Bricks({20, 0}, 3, 5).Bricks({150, 0}, 4, 7);
+  b.Bricks({20, 0}, 3, 4).Bricks({150, 0}, 3, 6);
   b.Slot({40, 12}).Slot({90, 12}).Slot({200, 12});
 }
 
