@@ -12,6 +12,7 @@ struct Token {
   std::optional<Color> color;
   bool space = false;
   bool newline = false;
+  bool breakBefore = false;  // a line may break before it without a space (CJK)
 };
 
 float Measure(TTF_Font* font, const std::string& text) {
@@ -20,20 +21,44 @@ float Measure(TTF_Font* font, const std::string& text) {
   return static_cast<float>(w);
 }
 
-// Words, runs of spaces and line breaks, each in its run's colour.
+// Punctuation and small kana that may not start a line, and brackets that may not end one.
+bool NoLineStart(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\uFF09\u300D\u300F\u3011\u3015"
+      U"\u3009\u300B\u30FC\u30FB\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087"
+      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+bool NoLineEnd(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"\uFF08\u300C\u300E\u3010\u3014\u3008\u300A";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Words, runs of spaces and line breaks, each in its run's colour. Chinese and Japanese
+// characters are words of their own, as those languages break lines between characters.
 std::vector<Token> Tokenize(const std::vector<RichTextRun>& runs) {
   std::vector<Token> tokens;
+  bool afterCjk = false;      // the last character was CJK
+  bool afterOpening = false;  // ... and an opening bracket, which may not end a line
   for (const RichTextRun& run : runs) {
-    for (char c : run.text) {
+    for (std::size_t i = 0; i < run.text.size();) {
+      const std::size_t start = i;
+      const char32_t c = NextCodePoint(run.text, i);
+      const std::string_view bytes = std::string_view(run.text).substr(start, i - start);
       if (c == '\n') {
         tokens.push_back({{}, run.color, false, true});
+        afterCjk = afterOpening = false;
         continue;
       }
       const bool space = c == ' ';
+      const bool cjk = !space && ScriptOfText(bytes) == TextScript::Cjk;
+      const bool breakBefore = (cjk || afterCjk) && !afterOpening && !NoLineStart(c);
       if (tokens.empty() || tokens.back().newline || tokens.back().space != space ||
-          tokens.back().color != run.color)
-        tokens.push_back({{}, run.color, space, false});
-      tokens.back().text += c;
+          tokens.back().color != run.color || (!space && breakBefore))
+        tokens.push_back({{}, run.color, space, false, !space && breakBefore});
+      tokens.back().text += bytes;
+      afterCjk = cjk;
+      afterOpening = NoLineEnd(c);
     }
   }
   return tokens;
@@ -95,7 +120,7 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, TextScript sc
       }
       continue;
     }
-    if (wrapWidth > 0.0f && x + w > wrapWidth && afterSpace) {
+    if (wrapWidth > 0.0f && x + w > wrapWidth && (afterSpace || (token.breakBefore && x > 0.0f))) {
       Finish(font, line, out);
       x = 0.0f;
     }

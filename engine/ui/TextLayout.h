@@ -31,7 +31,9 @@ struct TextLayout {
   // False when a single word is wider than the width it was broken to.
   bool fitsWidth = true;
 
-  // Breaks `runs` at spaces so no line is wider than `wrapWidth` pixels (0: only at '\n').
+  // Breaks `runs` at spaces, and between Chinese and Japanese characters (not before closing
+  // marks or after opening brackets), so no line is wider than `wrapWidth` pixels (0: only at
+  // '\n').
   // Without a font for the script, the result is empty.
   static TextLayout Build(const std::vector<RichTextRun>& runs, TextScript script, int pixelSize,
                           float wrapWidth);

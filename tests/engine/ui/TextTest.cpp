@@ -78,6 +78,70 @@ TEST_F(TextTest, LinesBreakAtTheWidthAndBestFitPicksTheLargestSizeThatFits) {
   EXPECT_EQ(text.shownFontSize(), 10);
 }
 
+TEST_F(TextTest, ChineseAndJapaneseLinesBreakBetweenCharacters) {
+  using engine::TextLayout;
+  using engine::TextScript;
+  auto lines = [](const std::string& text, TextScript script, float width) {
+    std::vector<std::string> out;
+    for (const TextLayout::Line& line : TextLayout::Build({{text, {}}}, script, 40, width).lines) {
+      out.emplace_back();
+      for (const TextLayout::Piece& piece : line.pieces) out.back() += piece.text;
+    }
+    return out;
+  };
+  // Room for ten ideographs.
+  const float ten = TextLayout::Build({{"一二三四五六七八九十", {}}}, TextScript::Cjk, 40, 0).width;
+  ASSERT_GT(ten, 0.0f);
+  struct Case {
+    const char* what;
+    std::string text;
+    TextScript script;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"ideographs break anywhere",
+       "一二三四五六七八九十一二三",
+       TextScript::Cjk,
+       {"一二三四五六七八九十", "一二三"}},
+      {"a closing mark stays with the character before it",
+       "一二三四五六七八九十。",
+       TextScript::Cjk,
+       {"一二三四五六七八九", "十。"}},
+      {"an opening bracket stays with what follows",
+       "一二三四五六七八九「十」",
+       TextScript::Cjk,
+       {"一二三四五六七八九", "「十」"}},
+      {"a Latin word is kept whole",
+       "一二三四五六七八九Wi-Fi",
+       TextScript::Cjk,
+       {"一二三四五六七八九", "Wi-Fi"}},
+      {"kana break like ideographs",
+       "もう一度お試しくださいませ",
+       TextScript::Cjk,
+       {"もう一度お試しくださ", "いませ"}},
+      {"Korean breaks at spaces only",
+       "안녕하세요안녕하세요 세계",
+       TextScript::Hangul,
+       {"안녕하세요안녕하세요", "세계"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lines(c.text, c.script, ten + 0.5f), c.lines) << c.what;
+
+  // A long Japanese toast in a label: every line inside the width, nothing lost.
+  engine::Text& text = Label({400, 400});
+  text.font = TextScript::Cjk;
+  text.fontSize = 40;
+  text.text = "Wi-Fiまたはモバイルデータをオンにして、もう一度お試しください。";
+  text.Refresh(1.0f);
+  EXPECT_GT(text.layout().lines.size(), 2u);
+  EXPECT_TRUE(text.layout().fitsWidth);
+  std::string joined;
+  for (const auto& line : text.layout().lines) {
+    EXPECT_LE(line.width, 400.0f);
+    for (const auto& piece : line.pieces) joined += piece.text;
+  }
+  EXPECT_EQ(joined, text.text);
+}
+
 TEST_F(TextTest, KeyedTextFollowsTheLanguageHook) {
   engine::Text& text = Label({400, 100});
   text.localizationKey = "play";
