@@ -67,6 +67,7 @@ void Text::Draw(DrawContext& context, const UiDrawArgs& args) {
   Refresh(args.canvasScale);
   if (layout_.lines.empty()) return;
   const TextScript script = laidOut_->script;
+  const bool rightToLeft = script == TextScript::Arabic;
   const float scale = args.canvasScale > 0.0f ? args.canvasScale : 1.0f;
   const Rect r = rectTransform().rect();
   const int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
@@ -90,9 +91,10 @@ void Text::Draw(DrawContext& context, const UiDrawArgs& args) {
       Color c = tint;
       if (piece.color)
         c = Color{piece.color->r, piece.color->g, piece.color->b, piece.color->a * tint.a};
+      // Right-to-left lines set their pieces from the right.
+      const float x = rightToLeft ? line.width - piece.x - piece.width : piece.x;
       DrawLocalQuad(context, toWorld, texture.get(),
-                    Rect{left + piece.x / scale, lineTop - size.y, size.x, size.y},
-                    Rect{0, 0, 1, 1}, c);
+                    Rect{left + x / scale, lineTop - size.y, size.x, size.y}, Rect{0, 0, 1, 1}, c);
     }
   }
 }

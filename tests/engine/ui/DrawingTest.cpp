@@ -162,4 +162,28 @@ TEST_F(DrawingTest, TextDrawsItsColourTagsInsideItsRectangle) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(DrawingTest, RightToLeftLinesSetTheirColouredPiecesFromTheRight) {
+  engine::RectTransform& box = Box("label", {0, 0}, {190, 60});
+  auto& text = box.gameObject().AddComponent<engine::Text>();
+  text.fontSize = 24;
+  text.font = engine::TextScript::Arabic;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  // The red word comes first in reading order: on the right.
+  text.text =
+      "<color=#ff0000>\u0645\u0631\u062D\u0628\u0627</color> "
+      "\u0628\u0627\u0644\u0639\u0627\u0644\u0645";
+  const auto shot = Draw();
+  float redX = 0, whiteX = 0;
+  int red = 0, white = 0;
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 200; ++y) {
+      const Color32 c = shot->GetPixel32(x, y);
+      if (IsRed(c)) redX += static_cast<float>(x), ++red;
+      if (c.r > 200 && c.g > 200 && c.b > 200) whiteX += static_cast<float>(x), ++white;
+    }
+  ASSERT_GT(red, 20);
+  ASSERT_GT(white, 20);
+  EXPECT_GT(redX / static_cast<float>(red), whiteX / static_cast<float>(white));
+}
+
 }  // namespace
