@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopAdNetwork.h"
 #include "engine/platform/DesktopAnalytics.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/PointerEventData.h"
 #include "foundation/LoadUIAsync.h"
 #include "foundation/UISceneManager.h"
@@ -99,10 +100,11 @@ TEST_F(LevelListTest, CardsFollowTheListOrderAndShowTheLevel) {
   EXPECT_EQ(card.labelName->text, "Volcano");
   EXPECT_EQ(card.descriptionMapLevel->text, "Hard");
   EXPECT_EQ(card.description->text, "Hot rocks and steam vents.");
+  engine::PlayerPrefs::SetInt("SelectedLang?", 1);  // the player picked it
   catalogue()._localization->SetCurrentLanguage("French");
   Frames(1, 0.02f);
-  EXPECT_EQ(catalogue().Phrase(card.labelName->localizationKey), "Volcan");
-  EXPECT_EQ(catalogue().Phrase(card.descriptionMapLevel->localizationKey), "Difficile");
+  EXPECT_EQ(card.labelName->displayedText(), "Volcan");
+  EXPECT_EQ(card.descriptionMapLevel->displayedText(), "Difficile");
   EXPECT_EQ(card.labelPrice->text, "200");
   EXPECT_EQ(card.GetItemString(), "LEVEL3");
   EXPECT_FLOAT_EQ(card.transform().localScale().x, Recycled_MenuUIController::kCardScale);
