@@ -29,7 +29,7 @@ class NotificationService {
 class Notifications {
  public:
   static NotificationService& service();
-  // Replaces the current engine's service (tests, other platforms).
+  // Replaces the current engine's service (tests, other platforms); null is ignored.
   static void SetService(std::unique_ptr<NotificationService> service);
 
   static void Schedule(const LocalNotification& notification) { service().Schedule(notification); }
