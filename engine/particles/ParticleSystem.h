@@ -93,6 +93,19 @@ class ParticleSystem final : public Renderer {
   // Advances by `seconds` (what Update does each frame).
   void Simulate(float seconds);
 
+  // A live particle. Position and velocity are in the simulation space (world units and
+  // units per second); age and lifetime in seconds.
+  struct Particle {
+    glm::vec3 position;
+    glm::vec3 velocity;
+    float age;
+    float lifetime;
+    float size;
+    float rotation;  // degrees
+    Color color;     // the start colour
+  };
+  const std::vector<Particle>& particles() const { return particles_; }
+
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_ && emitting_; }
   // Playing, or particles still alive.
@@ -110,15 +123,6 @@ class ParticleSystem final : public Renderer {
   void Draw(DrawContext& context, const CameraView& view) override;
 
  private:
-  struct Particle {
-    glm::vec3 position;  // in the simulation space
-    glm::vec3 velocity;
-    float age;
-    float lifetime;
-    float size;
-    float rotation;
-    Color color;
-  };
   void EmitBursts(float from, float to);
 
   std::vector<Particle> particles_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -158,6 +159,103 @@ TEST_F(ParticleSystemTest, ShorteningTheDurationMidCycleStartsTheNextCycle) {
   ps.duration = 1;  // already past its end: the next cycle (and burst) comes at once
   RunTo(2.5f);
   EXPECT_EQ(ps.particleCount(), 10);
+}
+
+TEST_F(ParticleSystemTest, SpeedGravityAndTheSimulationSpaceMoveTheParticles) {
+  ParticleSystem::SetGravity({0.0f, -10.0f});
+  struct Case {
+    const char* what;
+    engine::ParticleSpace space;
+    float angle;                // of the system's object, degrees about z
+    glm::vec2 afterHalfSecond;  // world position of the particle emitted at (5, 0)
+    glm::vec2 afterMove;        // ... once the object has moved by (100, 0)
+  };
+  // Semi-implicit steps of 0.1 s: velocity first, then position, from 10 units per second
+  // along the object's up, falling at 10 per second squared.
+  const Case cases[] = {
+      {"world space, upright", engine::ParticleSpace::World, 0, {5, 3.5f}, {5, 3.5f}},
+      {"world space, turned a quarter", engine::ParticleSpace::World, 90, {0, -1.5f}, {0, -1.5f}},
+      {"local space rides with the object",
+       engine::ParticleSpace::Local,
+       0,
+       {5, 3.5f},
+       {105, 3.5f}},
+  };
+  for (const Case& c : cases) {
+    Relaunch();
+    ParticleSystem::SetGravity({0.0f, -10.0f});
+    ParticleSystem& ps = Make([&](ParticleSystem& p) {
+      p.transform().SetPosition({5, 0, 0});
+      p.transform().SetEulerAngles({0, 0, c.angle});
+      p.simulationSpace = c.space;
+      p.rateOverTime = 0;
+      p.bursts = {ParticleBurst{0.0f, 1}};
+      p.startSpeed = 10;
+      p.startLifetime = 10;
+      p.shapeAngle = 0;
+      p.shapeRadius = 0;
+      p.gravityModifier = 1;
+    });
+    auto world = [&] {
+      const glm::vec3 p = ps.particles().at(0).position;
+      return glm::vec2(c.space == engine::ParticleSpace::World ? p
+                                                               : ps.transform().TransformPoint(p));
+    };
+    Frames(5, 0.1f);
+    ASSERT_EQ(ps.particleCount(), 1) << c.what;
+    EXPECT_NEAR(world().x, c.afterHalfSecond.x, 1e-3f) << c.what;
+    EXPECT_NEAR(world().y, c.afterHalfSecond.y, 1e-3f) << c.what;
+    ps.transform().SetPosition(ps.transform().position() + glm::vec3(100, 0, 0));
+    EXPECT_NEAR(world().x, c.afterMove.x, 1e-3f) << c.what;
+    EXPECT_NEAR(world().y, c.afterMove.y, 1e-3f) << c.what;
+  }
+  ParticleSystem::SetGravity({0.0f, -9.81f});
+}
+
+TEST_F(ParticleSystemTest, StartValuesArePickedWithinTheirRanges) {
+  ParticleSystem& ps = Make([](ParticleSystem& p) {
+    p.playOnAwake = false;
+    p.shape = engine::ParticleShape::Circle;
+    p.shapeRadius = 2;
+    p.startLifetime = {1, 2};
+    p.startSpeed = {2, 4};
+    p.startSize = {0.5f, 1.5f};
+    p.startColor = {engine::Color::red(), engine::Color::blue()};
+  });
+  ps.Emit(300);
+  ASSERT_EQ(ps.particleCount(), 300);
+  float smallest = 10, largest = 0;
+  for (const ParticleSystem::Particle& p : ps.particles()) {
+    EXPECT_GE(p.lifetime, 1.0f);
+    EXPECT_LE(p.lifetime, 2.0f);
+    EXPECT_GE(p.size, 0.5f);
+    EXPECT_LE(p.size, 1.5f);
+    const float speed = glm::length(p.velocity);
+    EXPECT_GE(speed, 2.0f - 1e-4f);
+    EXPECT_LE(speed, 4.0f + 1e-4f);
+    EXPECT_NEAR(p.color.r + p.color.b, 1.0f, 1e-4f);  // a blend of the two colours
+    EXPECT_LE(glm::length(glm::vec2(p.position)), 2.0f + 1e-4f);
+    // From the circle, outward.
+    if (glm::length(glm::vec2(p.position)) > 1e-3f) {
+      EXPECT_GT(glm::dot(glm::vec2(p.position), glm::vec2(p.velocity)), 0.0f);
+    }
+    smallest = std::min(smallest, p.size);
+    largest = std::max(largest, p.size);
+  }
+  // Spread over the range, not one value.
+  EXPECT_LT(smallest, 0.6f);
+  EXPECT_GT(largest, 1.4f);
+
+  // The same seed, the same particles.
+  auto sizesFromSeed = [&ps] {
+    engine::Random::InitState(99);
+    ps.Clear();
+    ps.Emit(50);
+    std::vector<float> out;
+    for (const auto& p : ps.particles()) out.push_back(p.size);
+    return out;
+  };
+  EXPECT_EQ(sizesFromSeed(), sizesFromSeed());
 }
 
 class ParticleDrawTest : public render_test::RenderTest {};
