@@ -109,6 +109,56 @@ TEST_F(SceneRenderTest, FlipsMirrorAboutThePivotAndRotationsTurnThePicture) {
   }
 }
 
+TEST_F(SceneRenderTest, ThePivotAndPixelsPerUnitPlaceTheSprite) {
+  struct Case {
+    const char* what;
+    glm::vec2 pivot;
+    float pixelsPerUnit;        // of a 4 x 4 texture
+    glm::vec2 inside, outside;  // world points
+  };
+  const Case cases[] = {
+      {"lower left corner", {0, 0}, 4, {0.9f, 0.9f}, {-0.1f, 0.5f}},
+      {"upper right corner", {1, 1}, 4, {-0.9f, -0.9f}, {0.1f, -0.5f}},
+      {"centre of the bottom edge", {0.5f, 0}, 4, {0.4f, 0.9f}, {0, -0.1f}},
+      {"two pixels a unit: twice the size", {0, 0}, 2, {1.9f, 1.9f}, {2.1f, 1}},
+  };
+  auto& renderer = AddSprite("sprite", {0, 0, 0}, Color::red());
+  for (const Case& c : cases) {
+    renderer.sprite = engine::Sprite::Create(WhiteSquare()->texture(), c.pivot, c.pixelsPerUnit);
+    const auto picture = Draw();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(At(*picture, c.inside.x, c.inside.y), kRed) << c.what;
+    EXPECT_EQ(At(*picture, c.outside.x, c.outside.y), kBlack) << c.what;
+  }
+}
+
+TEST_F(SceneRenderTest, CamerasDrawInOrderOfDepth) {
+  AddSprite("under", {0, 0, 0}, Color::red());
+  auto& over = AddSprite("over", {0, 0, 0}, Color::green());
+  over.gameObject().SetLayer(5);
+  camera_->cullingMask = ~(1u << 5);
+  camera_->depth = 0;
+  // Made second but drawn first (a lower depth) it would be covered; with a higher depth it
+  // draws its layer over the first camera's picture.
+  auto* object = engine::GameObject::Create("Overlay camera");
+  object->transform().SetPosition({0, 0, -10});
+  auto& overlay = object->AddComponent<engine::Camera>();
+  overlay.orthographicSize = 5.0f;
+  overlay.cullingMask = 1u << 5;
+  overlay.clearFlags = engine::CameraClearFlags::Nothing;
+  overlay.SetTargetTexture(target_);
+  struct Case {
+    float overlayDepth;
+    Color32 expected;
+  };
+  for (const Case c : {Case{1, kGreen}, Case{-1, kRed}}) {
+    overlay.depth = c.overlayDepth;
+    const auto picture = Draw();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(At(*picture, 0, 0), c.expected) << "overlay depth " << c.overlayDepth;
+  }
+}
+
 TEST_F(SceneRenderTest, OrthographicSizeSetsTheScale) {
   AddSprite("unit", {0, 0, 0}, Color::red());
   struct Case {

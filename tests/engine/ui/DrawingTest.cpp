@@ -126,6 +126,46 @@ TEST_F(DrawingTest, SpritesStretchKeepTheirAspectAndFade) {
   EXPECT_EQ(shot->GetPixel32(60, 100), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(DrawingTest, SlicedImagesKeepTheirBordersAtSize) {
+  // An 8 x 8 sprite: a red frame two pixels wide around green. At 10 pixels a unit its frame
+  // is 20 canvas units wide whatever the size of the image; stretched it would be a quarter.
+  std::vector<Color32> pixels;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool frame = x < 2 || x > 5 || y < 2 || y > 5;
+      pixels.push_back(frame ? Color32{255, 0, 0, 255} : Color32{0, 255, 0, 255});
+    }
+  auto texture = engine::Texture::FromPixels(8, 8, pixels);
+  texture->filterMode = engine::FilterMode::Point;
+  Image& image = RedSquare();  // 50..150 on both axes
+  image.color = engine::Color::white();
+  image.sprite = engine::Sprite::Create(texture, {0.5f, 0.5f}, 10.0f);
+  image.border = {2, 2, 2, 2};
+  auto isGreen = [](Color32 c) { return c.g > 200 && c.r < 50; };
+  struct Case {
+    Image::Type type;
+    bool greenAt72;  // 22 units in from the left: past a sliced frame, inside a stretched one
+  };
+  for (const Case c : {Case{Image::Type::Sliced, true}, Case{Image::Type::Simple, false}}) {
+    image.type = c.type;
+    const auto shot = Draw();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(IsRed(shot->GetPixel32(55, 100)));
+    EXPECT_TRUE(IsRed(shot->GetPixel32(100, 145)));
+    EXPECT_TRUE(isGreen(shot->GetPixel32(100, 100)));
+    EXPECT_EQ(isGreen(shot->GetPixel32(72, 100)), c.greenAt72);
+    EXPECT_EQ(isGreen(shot->GetPixel32(128, 100)), c.greenAt72);
+  }
+  // Smaller than its two borders: they shrink to share the room, inside the rectangle.
+  image.type = Image::Type::Sliced;
+  image.rectTransform().SetSizeDelta({30, 30});
+  const auto shot = Draw();
+  EXPECT_TRUE(IsRed(shot->GetPixel32(100, 100)));
+  EXPECT_TRUE(IsRed(shot->GetPixel32(86, 86)));
+  EXPECT_FALSE(IsRed(shot->GetPixel32(83, 100)));
+  EXPECT_FALSE(IsRed(shot->GetPixel32(100, 117)));
+}
+
 TEST_F(DrawingTest, MasksClipAndLaterSiblingsDrawOnTop) {
   engine::RectTransform& mask = Box("mask", {-25, 0}, {50, 100});  // x 50..100
   mask.gameObject().AddComponent<engine::RectMask2D>();
