@@ -155,7 +155,9 @@ UIScene& BuildHome(engine::Transform& canvas, Hub& hub, UIScene& levelList, UISc
   engine::Image& ribbon = Picture("Title", room.transform(), "ui/menu/title_ribbon",
                                   {0.0f, -150.0f}, {900.0f, 260.0f}, {0.5f, 1.0f});
   ribbon.raycastTarget = false;
-  Label("Name", ribbon.transform(), "TUMBRA", 130, {0.0f, 0.0f}, {700.0f, 150.0f});
+  // The name is drawn in its own letters whatever the language.
+  Label("Name", ribbon.transform(), "TUMBRA", 130, {0.0f, 0.0f}, {700.0f, 150.0f}).font =
+      engine::TextScript::Latin;
 
   engine::Image& plate = Picture("VersusName", room.transform(), "ui/bar_frame", {0.0f, -420.0f},
                                  {300.0f, 80.0f}, {0.5f, 1.0f});
@@ -212,7 +214,13 @@ void BuildMenuScene() {
   hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();
   hub.PopUpRank = &BuildRankUpPopup(canvas);
   hub.CheckInternet = &BuildNoInternetNotice(canvas);
+  // While an opponent is searched, a tap anywhere says why the menu does not answer.
   engine::Image& blocker = Dim("RaycastPrevent", canvas, engine::Color::clear());
+  auto& blockerTap = blocker.gameObject().AddComponent<AnimatedButton>();
+  blockerTap.tf = &blocker.transform();
+  blockerTap.onClick().Subscribe(blockerTap, [target = engine::Ref<Hub>(hub)] {
+    if (target) target->clickWhenFindMatch();
+  });
   hub.raycastPrevent = &blocker.gameObject();
   blocker.gameObject().SetActive(false);
 

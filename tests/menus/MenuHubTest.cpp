@@ -13,6 +13,7 @@
 #include "foundation/Seam.h"
 #include "foundation/UISceneManager.h"
 #include "menus/MenuDoors.h"
+#include "services/VelmoBridge.h"
 #include "tests/menus/MenuTest.h"
 
 namespace {
@@ -194,6 +195,10 @@ TEST_F(MenuHubTest, DoorsToSubsystemsNotBuiltYetStayHidden) {
     ASSERT_NE(button, nullptr) << door;
     EXPECT_FALSE(button->gameObject().activeSelf()) << door;
   }
+  EXPECT_FALSE(hub().gdprBtn->activeSelf()) << "no privacy options offered";
+  VelmoBridge::instance()->isHaveGDPR = true;
+  ReloadMenu();
+  EXPECT_TRUE(hub().gdprBtn->activeSelf());
   hub().PressedEditorBtn();  // no panel: nothing happens
   hub().PressedPvPBtn();
   hub().FindMatch();
