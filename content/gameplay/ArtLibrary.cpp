@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <span>
@@ -13,14 +14,22 @@
 
 namespace {
 
-std::string Recoloured(std::string text, const ArtLibrary::Recolour& recolour) {
-  for (const auto& [key, colour] : recolour) {
-    if (key == colour) continue;
-    for (std::size_t at = text.find(key); at != std::string::npos;
-         at = text.find(key, at + colour.size()))
-      text.replace(at, key.size(), colour);
+// Every key replaced in one pass, so a new colour that equals another key stays as it is.
+std::string Recoloured(const std::string& text, const ArtLibrary::Recolour& recolour) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const auto match = std::find_if(recolour.begin(), recolour.end(), [&](const auto& pair) {
+      return text.compare(at, pair.first.size(), pair.first) == 0;
+    });
+    if (match == recolour.end()) {
+      out += text[at++];
+      continue;
+    }
+    out += match->second;
+    at += match->first.size();
   }
-  return text;
+  return out;
 }
 
 }  // namespace

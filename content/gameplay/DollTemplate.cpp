@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kBoneSortingOrder = 20;
+constexpr int kCentreOffset = 5;  // what the doll adds to the head's sprites
 
 // The art of each kind of part and its bone picture ("" when it shows none).
 struct PartArt {
@@ -183,12 +184,14 @@ void BuildPart(int index, engine::GameObject& object, const DollSkin& skin,
   }
   Child(object, "Stump", bone.stump);
   if (bone.kind == BoneKind::Head) {
+    // The doll's sorting offset leaves "rrr" pieces alone: this one is placed above the skin
+    // with the centre parts' offset already in.
     AddSprite(Child(object, "rrr", bone.center), ArtLibrary::Sprite("doll/face", size),
-              bone.sortingOrder);
+              bone.sortingOrder + kCentreOffset + 1);
     if (const auto hat = Hats().find(skin.hat); hat != Hats().end()) {
       const Hat& h = hat->second;
       AddSprite(Child(object, "Hat", h.center), ArtLibrary::Sprite(h.art, h.size, palette),
-                bone.sortingOrder + 1);
+                bone.sortingOrder + 2);
     }
   }
 }

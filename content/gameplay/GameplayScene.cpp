@@ -93,12 +93,6 @@ void BuildGameplayScene(engine::Scene& /*scene*/) {
   cameraObject.transform().SetPosition({0.0f, 10.0f, -10.0f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.orthographicSize = world.cameraSize;
-  engine::GameObject& backdrop = Create("Background", &cameraObject.transform());
-  backdrop.transform().SetLocalPosition({0.0f, 0.0f, 20.0f});
-  backdrop.transform().SetLocalScale({2000.0f, 2000.0f, 1.0f});
-  auto& backdropSprite = backdrop.AddComponent<engine::SpriteRenderer>();
-  backdropSprite.sprite = ArtLibrary::WhiteSquare();
-  backdropSprite.sortingOrder = -100;
 
   engine::GameObject& explode = Create("ExplodeAudio");
   auto& explodeAudio = explode.AddComponent<engine::AudioSource>();
@@ -113,7 +107,7 @@ void BuildGameplayScene(engine::Scene& /*scene*/) {
   run.hexaLevel2 = Scatterer("2", "level/circle");
   run.hexaLevel3 = Scatterer("3", "level/triangle");
   run.explodeAudio = explodeAudio;
-  run.Background = backdropSprite;
+  run.Background = camera;
   run.lbCount = lbCount;
   run.propsButton = Marker("PropsButton", false);
   run.useKitButton = Marker("UseKitButton", false);

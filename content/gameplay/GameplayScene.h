@@ -16,9 +16,9 @@ struct GameplaySceneObjects {
 };
 
 // Builds the scene "gameplay": the services, the time manager, the effect spawner, the camera
-// with the backdrop and the background scatterers, the run controller with its scene objects,
-// then every extension step. The controller spawns the catalogue's chosen level and the run
-// when it starts.
+// (its clear colour is the backdrop), the background scatterers, the run controller with its
+// scene objects, then every extension step. The controller spawns the catalogue's chosen level and
+// the run when it starts.
 void BuildGameplayScene(engine::Scene& scene);
 
 // Adds a step run at the end of every build of the scene, in the order added.

@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/AudioManager.h"
 #include "foundation/FoundationHooks.h"
@@ -119,9 +120,9 @@ void GameController::Start() {
         ColorGroundPieces(*root, color);
     }
     const auto background = static_cast<std::size_t>(player->LastBGId());
-    if (engine::SpriteRenderer* backdrop = Background.get();
+    if (engine::Camera* backdrop = Background.get();
         backdrop && background < data->BackgroundColors.size())
-      backdrop->color = ColorOf(data->BackgroundColors[background]);
+      backdrop->backgroundColor = ColorOf(data->BackgroundColors[background]);
   }
   startNewGame();
   if (AudioManager* audio = ServiceSlot<AudioManager>::registered()) audio->ChangeVolumeBG(0.07f);

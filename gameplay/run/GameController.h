@@ -13,8 +13,8 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class GameObject;
-class SpriteRenderer;
 class Texture;
 class Transform;
 }  // namespace engine
@@ -58,10 +58,10 @@ class GameController : public engine::Component {
   engine::Ref<RandomHexagon> hexaLevel3;
   engine::Ref<engine::AudioSource> explodeAudio;  // the shared explosion source
   engine::Ref<GameData> gFData;
-  engine::Ref<engine::GameObject> UIs;  // the run buttons shown again at the end
-  engine::Ref<engine::SpriteRenderer> Background;
-  bool isUsedDuringFree = false;   // a vehicle was picked while the ticket ran
-  engine::Ref<TextLabel> lbCount;  // the countdown label
+  engine::Ref<engine::GameObject> UIs;     // the run buttons shown again at the end
+  engine::Ref<engine::Camera> Background;  // the backdrop: this camera's clear colour
+  bool isUsedDuringFree = false;           // a vehicle was picked while the ticket ran
+  engine::Ref<TextLabel> lbCount;          // the countdown label
   bool counting = false;
   engine::RoutineHandle counter;
   GAMESTATE prevPause = GAMESTATE::JUST_LOADED;
