@@ -7,6 +7,8 @@
 #include "engine/platform/DesktopAdNetwork.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/ClaimPopUp_DataLoad.h"
@@ -168,10 +170,24 @@ class RecordingDoors final : public MenuDoors {
   int& rankings_;
 };
 
-TEST_F(MenuHubTest, VersusAndRankingButtonsWaitForTheirFirstMatch) {
+// Registers recording doors for one test.
+class RecordingDoorsScope {
+ public:
+  RecordingDoorsScope() {
+    Seam<MenuDoors>::Register(std::make_unique<RecordingDoors>(searches, rankings));
+  }
+  ~RecordingDoorsScope() { Seam<MenuDoors>::Register(nullptr); }
+  RecordingDoorsScope(const RecordingDoorsScope&) = delete;
+  RecordingDoorsScope& operator=(const RecordingDoorsScope&) = delete;
+
   int searches = 0;
   int rankings = 0;
-  Seam<MenuDoors>::Register(std::make_unique<RecordingDoors>(searches, rankings));
+};
+
+TEST_F(MenuHubTest, VersusAndRankingButtonsWaitForTheirFirstMatch) {
+  RecordingDoorsScope doors;
+  int& searches = doors.searches;
+  int& rankings = doors.rankings;
   OpenMenu();
   hub().PressedRankingBtn();
   EXPECT_EQ(toast(), "You must play at least 1 match PvP to see ranking");
@@ -184,7 +200,31 @@ TEST_F(MenuHubTest, VersusAndRankingButtonsWaitForTheirFirstMatch) {
   hub().PressedPvPBtn();
   EXPECT_EQ(searches, 1);
   EXPECT_TRUE(hub().raycastPrevent->activeSelf());
-  Seam<MenuDoors>::Register(nullptr);
+}
+
+TEST_F(MenuHubTest, BeforeTheFirstMatchTheNamePopupAsksForTheVersusName) {
+  RecordingDoorsScope doors;
+  OpenMenu();
+  engine::RectTransform& root = engine::RectTransform::Create("EnterNamePopUp");
+  auto& popup = root.gameObject().AddComponent<UIScene>();
+  popup.isPopUp = true;
+  auto& field = engine::RectTransform::Create("Name", &root.transform())
+                    .gameObject()
+                    .AddComponent<engine::InputField>();
+  popup.OnStart();
+  hub().EnterNamePopUp = popup;
+  hub().playerName = field;
+
+  hub().PressedPvPBtn();
+  EXPECT_TRUE(popup.gameObject().activeSelf());
+  EXPECT_EQ(doors.searches, 0);
+  field.SetText("Ace");
+  hub().FindMatch();
+  EXPECT_EQ(store().Name(), "Ace");
+  EXPECT_EQ(doors.searches, 1);
+  EXPECT_TRUE(hub().raycastPrevent->activeSelf());
+  hub().clickWhenFindMatch();
+  EXPECT_EQ(toast(), "You can't do that while finding match");
 }
 
 TEST_F(MenuHubTest, DoorsToSubsystemsNotBuiltYetStayHidden) {
