@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/ui/EventHandlers.h"
@@ -49,6 +50,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 void EventSystem::Process() {
   guiClicks_.clear();
+  processing_ = true;
   for (const PointerSample& sample : source_->Poll()) {
     const bool began = sample.phase == TouchPhase::Began;
     if (!began && !pointers_.count(sample.id)) continue;
@@ -77,6 +79,8 @@ void EventSystem::Process() {
       pointers_.erase(sample.id);
     }
   }
+  processing_ = false;
+  if (std::exchange(cancelPending_, false)) CancelAll();
 }
 
 void EventSystem::Begin(Pointer& p, const UiHit& hit) {
@@ -184,6 +188,11 @@ void EventSystem::Hover(PointerEventData& data, GameObject* target) {
 }
 
 void EventSystem::CancelAll() {
+  // Asked for by a handler: after this frame's events, which still hold their pointers.
+  if (processing_) {
+    cancelPending_ = true;
+    return;
+  }
   for (auto& [id, p] : pointers_) {
     if (p.guiPress) continue;
     End(p, UiHit{}, true);

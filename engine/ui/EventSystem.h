@@ -60,6 +60,7 @@ class EventSystem {
   // Presses on immediate-mode buttons finished this frame.
   const std::vector<GuiClick>& guiClicks() const { return guiClicks_; }
   // Ends every pointer (presses released without clicks, drags ended), e.g. on focus loss.
+  // Called from an event handler, it takes effect once this frame's events are sent.
   void CancelAll();
 
  private:
@@ -78,6 +79,8 @@ class EventSystem {
   std::map<int, Pointer> pointers_;
   std::vector<GuiClick> guiClicks_;
   Ref<GameObject> selected_;
+  bool processing_ = false;
+  bool cancelPending_ = false;
 };
 
 }  // namespace engine

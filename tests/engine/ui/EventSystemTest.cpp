@@ -254,6 +254,25 @@ TEST_F(EventSystemTest, TheMouseActsAsATouchThroughInput) {
   EXPECT_EQ(got_, (Log{"A:down", "A:up", "A:click"}));
 }
 
+TEST_F(EventSystemTest, AHandlerMayCancelEveryPointer) {
+  engine::RectTransform& a = Target("A", kA, {300, 300});
+  struct Cancels : engine::Component, engine::IPointerDownHandler {
+    void OnPointerDown(engine::PointerEventData&) override {
+      engine::EventSystem::current().CancelAll();
+    }
+  };
+  auto& cancels = a.gameObject().AddComponent<Cancels>();
+  Record<EventRecorder>(a);
+  // The press ends at once, without a click; the release that follows finds no pointer.
+  Play({Press{kA}, Release{}});
+  EXPECT_EQ(got_, (Log{"A:enter", "A:down", "A:up", "A:exit"}));
+  EXPECT_FALSE(engine::EventSystem::current().IsPointerOverGameObject());
+  cancels.SetEnabled(false);
+  got_.clear();
+  Play({Press{kA}, Release{}});
+  EXPECT_EQ(got_, (Log{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
+}
+
 TEST_F(EventSystemTest, AHandlerThatThrowsIsContainedAndTheOthersStillRun) {
   engine::RectTransform& a = Target("A", kA, {300, 300});
   struct Throws : engine::Component, engine::IPointerClickHandler {
