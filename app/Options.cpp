@@ -71,15 +71,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                     : arg == "--vehicle" ? options.vehicle
                                          : options.kit;
       target = id;
-    } else if (arg == "--power") {
+      if (arg == "--level") options.levelChosen = true;
+    } else if (arg == "--power" || arg == "--autolaunch") {
       const std::string* v = value();
       float power = 0.0f;
       if (!v) return std::nullopt;
       if (!ParseNumber(*v, power) || !(power >= 0.0f && power <= 1.0f)) {
-        error = "--power wants a number from 0 to 1, not '" + *v + "'";
+        error = arg + " wants a number from 0 to 1, not '" + *v + "'";
         return std::nullopt;
       }
-      options.power = power;
+      if (arg == "--power")
+        options.power = power;
+      else
+        options.autoLaunch = power;
     } else if (arg == "--ads-no-fill") {
       options.adsNoFill = true;
     } else if (arg == "--ads-fail") {
@@ -113,11 +117,12 @@ const char* UsageText() {
          "  --frames N       run N frames, then quit\n"
          "  --screenshot F   save the last frame as the PNG file F\n"
          "  --run            with --headless: play one run and print its score sheet\n"
-         "  --level N        the run's level id (default 0)\n"
+         "  --level N        the run's level id (default 0); without --run, play it at once\n"
          "  --doll N         the run's doll id (default 0)\n"
          "  --vehicle N      the run's vehicle id, -1 for none (default)\n"
          "  --kit N          the run's kit id, -1 for none (default)\n"
          "  --power P        the launch power, 0 to 1 (default 1)\n"
+         "  --autolaunch P   launch every run at power P, quit once its end screen has paid\n"
          "  --ads-no-fill    every ad load fails with \"no fill\"\n"
          "  --ads-fail N     the first N loads of each ad kind fail\n"
          "  --offline        run as if there were no network\n"

@@ -20,6 +20,11 @@ struct Options {
   int vehicle = -1;  // -1: none
   int kit = -1;      // -1: none
   float power = 1.0f;
+  // --level without --run: the window build plays that level straight from the boot.
+  bool levelChosen = false;
+  // --autolaunch P: every run launches at power P through the pointer; the app quits once
+  // the end-of-run screen has paid.
+  std::optional<float> autoLaunch;
   // Development switches of the service stand-ins.
   bool adsNoFill = false;        // every ad load fails with "no fill"
   int adsFailLoads = 0;          // the first N loads of each ad kind fail

@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/RunCommand.h"
 #include "content/scenes/BuildList.h"
+#include "content/ui/ingame/DirectPlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Application.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
   engine::Engine engine;
   ApplyServiceSwitches(*options);
   RegisterScenes();
+  if (options->levelChosen) direct_play::PlayLevelFromBoot(options->level);
+  if (options->autoLaunch) direct_play::AutoLaunch(*options->autoLaunch);
   engine::SceneManager::LoadScene(0);
 
   int code = 0;

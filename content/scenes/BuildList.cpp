@@ -3,6 +3,7 @@
 #include "content/gameplay/GameplayScene.h"
 #include "content/menus/MenuScene.h"
 #include "content/scenes/PersistentServices.h"
+#include "content/ui/ingame/RunScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/GameLoaderStart.h"
@@ -41,5 +42,6 @@ void RegisterScenes() {
   engine::SceneManager::AddToBuildList("Boot", BuildBoot);
   engine::SceneManager::AddToBuildList("Launcher", BuildLauncher);
   engine::SceneManager::AddToBuildList("menu", BuildMenu);
+  RegisterRunScreens();
   engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
 }

@@ -77,4 +77,21 @@ TEST(OptionsTest, BadArgumentsAreRefusedWithAReason) {
   }
 }
 
+TEST(OptionsTest, ALevelWithoutRunPlaysItAtOnceAndAutolaunchTakesAPower) {
+  const auto plain = Parse({"--level", "4", "--autolaunch", "0.25"});
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(plain->levelChosen);
+  EXPECT_EQ(plain->level, 4);
+  EXPECT_EQ(plain->autoLaunch, 0.25f);
+  const auto none = Parse({});
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->levelChosen);
+  EXPECT_FALSE(none->autoLaunch);
+  for (const char* bad : {"1.5", "-0.1", "half"}) {
+    std::string error;
+    EXPECT_FALSE(Parse({"--autolaunch", bad}, &error)) << bad;
+    EXPECT_NE(error.find("--autolaunch"), std::string::npos) << error;
+  }
+}
+
 }  // namespace

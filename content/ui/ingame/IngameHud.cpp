@@ -24,7 +24,8 @@ using namespace ingame_parts;
 
 namespace {
 
-constexpr int kSortingOrder = 10;  // under the traveling canvas
+constexpr int kSortingOrder = 10;   // under the traveling canvas
+constexpr float kTopRow = -190.0f;  // below the banner room and level with the coin pane
 constexpr float kRoundButton = 150.0f;
 constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 
@@ -49,16 +50,18 @@ glm::vec2 BottomSlot(int index) {
 }
 
 engine::GameObject& ScorePlate(engine::Transform& parent, IngameUIController& hud) {
-  engine::Image& plate = ui_parts::Picture("ScorePlate", parent, "ui/ingame/hud_score",
-                                           {0.0f, -170.0f}, {520.0f, 180.0f}, {0.5f, 1.0f});
+  // Between the coin pane (top left) and the pause button (top right).
+  engine::Image& plate =
+      ui_parts::Picture("ScorePlate", parent, "ui/ingame/hud_score", {110.0f, kTopRow + 6.0f},
+                        {460.0f, 170.0f}, {0.5f, 1.0f});
   plate.raycastTarget = false;
   engine::Transform& t = plate.transform();
-  Caption("ScoreCaption", t, "Score", 34, {0.0f, 58.0f}, {300.0f, 44.0f},
+  Caption("ScoreCaption", t, "Score", 32, {0.0f, 54.0f}, {300.0f, 42.0f},
           engine::TextAnchor::MiddleCenter, {1.0f, 0.62f, 0.26f, 1.0f});
-  hud.lbScore = &BoundLabel("lbScore", t, 76, {0.0f, 4.0f}, {460.0f, 84.0f});
-  Caption("BestCaption", t, "Best", 30, {-70.0f, -54.0f}, {160.0f, 40.0f},
+  hud.lbScore = &BoundLabel("lbScore", t, 72, {0.0f, 4.0f}, {420.0f, 80.0f});
+  Caption("BestCaption", t, "Best", 30, {-92.0f, -52.0f}, {170.0f, 40.0f},
           engine::TextAnchor::MiddleRight, kSoft);
-  hud.lbBest = &BoundLabel("lbBest", t, 32, {60.0f, -54.0f}, {220.0f, 40.0f},
+  hud.lbBest = &BoundLabel("lbBest", t, 32, {108.0f, -52.0f}, {200.0f, 40.0f},
                            engine::TextAnchor::MiddleLeft, kGold);
   return plate.gameObject();
 }
@@ -115,7 +118,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
   engine::RectTransform& top = ui_parts::FullNode("UIs", canvas);
   AnimatedButton& pause =
       IconButton("PauseButton", top.transform(), "ui/ingame/button_round_purple",
-                 "ui/ingame/icon_pause", {-40.0f, -40.0f}, 130.0f, {}, {1.0f, 1.0f});
+                 "ui/ingame/icon_pause", {-40.0f, kTopRow}, 130.0f, {}, {1.0f, 1.0f});
   ScorePlate(top.transform(), hud);
   run.UIs = &top.gameObject();
   refs.pauseBtn = &pause.gameObject();

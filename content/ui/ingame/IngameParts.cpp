@@ -4,12 +4,6 @@
 #include "engine/core/GameObject.h"
 
 namespace ingame_parts {
-namespace {
-
-constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
-
-}  // namespace
-
 CanvasTextLabel& BoundLabel(std::string name, engine::Transform& parent, int fontSize,
                             glm::vec2 position, glm::vec2 size, engine::TextAnchor alignment,
                             engine::Color color) {
@@ -52,27 +46,29 @@ AnimatedButton& WideButton(std::string name, engine::Transform& parent, std::str
   AnimatedButton& button = ui_parts::Button(std::move(name), parent, art, position, size);
   engine::Transform& face = button.transform();
   const float iconSize = size.y * 0.55f;
-  float captionShift = 0.0f;
+  // The caption takes the room right of the icon, when there is one.
+  float left = -size.x * 0.5f + 30.0f;
   if (!icon.empty()) {
-    ui_parts::Picture("Icon", face, icon, {-size.x * 0.5f + size.y * 0.55f, size.y * 0.04f},
-                      glm::vec2(iconSize))
+    const float iconX = -size.x * 0.5f + size.y * 0.55f;
+    ui_parts::Picture("Icon", face, icon, {iconX, size.y * 0.04f}, glm::vec2(iconSize))
         .raycastTarget = false;
-    captionShift = iconSize * 0.45f;
+    left = iconX + iconSize * 0.5f + 8.0f;
   }
+  const float right = size.x * 0.5f - 30.0f;
   if (!captionKey.empty())
     Caption("Caption", face, std::move(captionKey), static_cast<int>(size.y * 0.38f),
-            {captionShift, size.y * 0.04f}, {size.x - 2.0f * captionShift - 60.0f, size.y * 0.7f});
+            {(left + right) * 0.5f, size.y * 0.04f}, {right - left, size.y * 0.7f});
   return button;
 }
 
 Popup PopupShell(std::string name, engine::Transform& canvas, std::string_view art,
-                 glm::vec2 position, glm::vec2 size) {
+                 glm::vec2 position, glm::vec2 size, glm::vec2 anchor, float dim) {
   engine::RectTransform& root = ui_parts::FullNode(std::move(name), canvas);
   auto& scene = root.gameObject().AddComponent<UIScene>();
   scene.isPopUp = true;
   scene.popStepTime = 0.1f;
-  scene.bgMask = ui_parts::Dim("Mask", root.transform(), kDim);
-  engine::Image& body = ui_parts::Picture("Body", root.transform(), art, position, size);
+  scene.bgMask = ui_parts::Dim("Mask", root.transform(), {0.03f, 0.02f, 0.1f, dim});
+  engine::Image& body = ui_parts::Picture("Body", root.transform(), art, position, size, anchor);
   return {scene, body.rectTransform()};
 }
 

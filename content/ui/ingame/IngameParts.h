@@ -36,14 +36,16 @@ AnimatedButton& WideButton(std::string name, engine::Transform& parent, std::str
                            std::string_view icon, glm::vec2 position, glm::vec2 size,
                            std::string captionKey);
 
-// A popup: a full-screen root with a dimming mask and one body (the part that scales in),
-// resting closed. `body` is filled by the caller.
+// A popup: a full-screen root with a mask dimming the screen by `dim` (0 to 1) and one body
+// (the part that scales in, about its anchor), resting closed. `body` is filled by the
+// caller.
 struct Popup {
   UIScene& scene;
   engine::RectTransform& body;
 };
 Popup PopupShell(std::string name, engine::Transform& canvas, std::string_view art,
-                 glm::vec2 position, glm::vec2 size);
+                 glm::vec2 position, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f},
+                 float dim = 0.72f);
 // Puts a built popup into its resting state (closed), woken so that it registers.
 void Rest(UIScene& scene);
 

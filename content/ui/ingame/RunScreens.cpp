@@ -5,12 +5,23 @@
 #include "engine/core/GameObject.h"
 #include "gameplay/run/IngameCamera.h"
 
+namespace {
+
+constexpr float kFollowTime = 0.03f;  // seconds
+constexpr float kZoomPerUnit = 0.3f;  // size added per unit between camera and doll
+
+}  // namespace
+
 void RegisterRunScreens() {
   static bool registered = false;
   if (registered) return;
   registered = true;
   ExtendGameplayScene([](GameplaySceneObjects& scene) {
-    scene.camera.AddComponent<IngameCamera>();
+    // Tuned for the doll's speeds on a portrait screen: a quicker follow and a wider zoom-out
+    // keep a fast doll in view.
+    auto& camera = scene.camera.AddComponent<IngameCamera>();
+    camera.TimeZoom = kFollowTime;
+    camera._zoom = kZoomPerUnit;
     BuildIngameHud(scene.controller);
   });
 }

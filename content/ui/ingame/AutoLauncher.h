@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+// Plays every run at one power through the pointer (for scripted window runs): presses the
+// power bar's launch button once the run is ready, releases it when the rising fill reaches
+// `power`, and asks the app to quit once the end-of-run screen has paid and shown its
+// buttons. Lives across scene loads.
+class AutoLauncher : public engine::Component {
+ public:
+  float power = 1.0f;          // 0 to 1
+  float settleSeconds = 0.5f;  // real seconds the ready run is left alone before the press
+  float quitSeconds = 1.0f;    // real seconds the end screen stays before the quit
+
+  void Update() override;
+
+ private:
+  enum class Step { WaitReady, Hold, WaitEnd, Quit };
+  Step step_ = Step::WaitReady;
+  float since_ = 0.0f;
+  glm::vec2 press_{0.0f};
+};
