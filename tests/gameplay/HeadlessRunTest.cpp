@@ -53,6 +53,7 @@ TEST_F(HeadlessRun, UnknownLevelsAndDollsAreRefused) {
   EXPECT_EQ(error, "there is no doll 99");
 }
 
+// One after another in one engine, the scene loaded anew for each, as the game does.
 TEST_F(HeadlessRun, ManyRandomRunsEndInsideTheirLevels) {
   std::mt19937 pick(20240611);
   std::uniform_int_distribution<int> level(0, 13), doll(0, 25);
@@ -64,7 +65,7 @@ TEST_F(HeadlessRun, ManyRandomRunsEndInsideTheirLevels) {
     options.power = power(pick);
     options.seed = pick();
     std::string error;
-    const auto report = Play(options, error);
+    const auto report = PlayHeadlessRun(options, error);
     ASSERT_TRUE(report) << error;
     SCOPED_TRACE(report->Format(options));
     EXPECT_NE(report->ended, RunEnd::None);
