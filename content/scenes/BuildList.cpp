@@ -2,31 +2,27 @@
 
 #include "content/gameplay/GameplayScene.h"
 #include "content/menus/MenuScene.h"
+#include "content/scenes/LauncherScreens.h"
 #include "content/scenes/PersistentServices.h"
 #include "content/ui/ingame/RunScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/GameLoaderStart.h"
-#include "foundation/Launcher.h"
-#include "foundation/LauncherView.h"
 #include "services/ServiceObjects.h"
 
 namespace {
 
-// Build index 0: the services and the boot object, which moves on to the launcher.
+// Build index 0: the services, the splash and the boot object, which moves on to the
+// launcher.
 void BuildBoot(engine::Scene&) {
   EnsurePersistentServices();
+  BuildBootSplash();
   engine::GameObject::Create("GameLoaderStart")->AddComponent<GameLoaderStart>();
 }
 
 // Build index 1: the loading bar in front of the menu.
 void BuildLauncher(engine::Scene&) {
-  engine::GameObject* object = engine::GameObject::Create("Launcher");
-  auto& view = object->AddComponent<LauncherView>();
-  view.SetPicture("launcher/wheelchair");
-  auto& launcher = object->AddComponent<Launcher>();
-  launcher.view = &view;
-  launcher.WheelChair2 = "launcher/wheelchair_go";
+  BuildLauncherScreen();
 }
 
 // Build index 2: the menu, after the services and the facade it reads when it wakes.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenes/BuildList.h"
+#include "content/scenes/CanvasLauncherView.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -129,12 +130,40 @@ TEST_F(BootFlowTest, LauncherHoldsTheMenuUntilTheWaitAndTheBarAreOver) {
     const double hold = 2 * kFrame + 1.0 / scale + 0.5;
     Run(static_cast<float>(hold) - 0.1f);
     ASSERT_EQ(active(), "Launcher") << scale;
-    EXPECT_EQ(view->picture(), "launcher/wheelchair_go");
+    EXPECT_EQ(view->picture(), "ui/launcher_chair_go");
     EXPECT_GT(view->fill(), 0.5f);
     Run(0.2f);
     EXPECT_EQ(active(), "menu") << scale;
     EXPECT_NEAR(clock_ - start, hold, 0.15) << scale;
   }
+}
+
+TEST_F(BootFlowTest, TheFirstScreensAreDrawnOverThePersistentCanvas) {
+  engine::SceneManager::LoadScene(0);
+  Run(2 * kFrame);
+  engine::Ref<engine::GameObject> splash = engine::GameObject::Find("Splash");
+  ASSERT_TRUE(splash);
+  EXPECT_TRUE(splash->activeInHierarchy());
+  Run(4.2f);
+  ASSERT_EQ(active(), "Launcher");
+  EXPECT_FALSE(splash) << "the splash goes with its scene";
+
+  auto* launcher = engine::FindObjectOfType<Launcher>();
+  ASSERT_NE(launcher, nullptr);
+  auto* view = dynamic_cast<CanvasLauncherView*>(launcher->view.get());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->loadingImg && view->bicycle && view->WheelChair && view->Text);
+  EXPECT_FLOAT_EQ(view->loadingImg->fillAmount(), 0.1f);
+  EXPECT_EQ(view->bicycle->anchoredPosition(), glm::vec2(-533.0f, -174.0f));
+  EXPECT_EQ(view->Text->text, ".");
+  const auto calm = view->WheelChair->sprite;
+  ASSERT_NE(calm, nullptr);
+  Run(1.2f);  // the wait is over: the bar runs and the picture changes
+  ASSERT_EQ(active(), "Launcher");
+  EXPECT_NE(view->WheelChair->sprite, calm);
+  EXPECT_NE(view->WheelChair->sprite, nullptr);
+  EXPECT_GT(view->loadingImg->fillAmount(), 0.1f);
+  EXPECT_GT(view->bicycle->anchoredPosition().x, -533.0f);
 }
 
 TEST_F(BootFlowTest, DotsLabelCyclesEveryFifthOfASecond) {
