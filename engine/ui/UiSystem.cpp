@@ -74,6 +74,7 @@ void UiSystem::Refresh() {
     if (a.branch.modal != b.branch.modal) return !a.branch.modal;
     return a.branch.sortingOrder < b.branch.sortingOrder;
   });
+  listed_ = true;
 }
 
 void UiSystem::Visit(GameObject& object, UiBranch branch, bool root) {
@@ -140,7 +141,8 @@ bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 point) const {
   return g.Raycast(point);
 }
 
-UiHit UiSystem::Raycast(glm::vec2 point) const {
+UiHit UiSystem::Raycast(glm::vec2 point) {
+  if (!listed_) Refresh();
   auto topmost = [&](bool modal) -> GameObject* {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
       if (it->branch.modal == modal && HitItem(*it, point)) return &it->graphic->gameObject();
@@ -213,6 +215,9 @@ void UiSystem::DrawGui(DrawContext& context) {
 }
 
 void UiSystem::EndOfFrame() {
+  // The frame's flush may have destroyed listed graphics: the list goes with the frame.
+  items_.clear();
+  listed_ = false;
   std::erase_if(canvases_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
   std::erase_if(guis_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
 }

@@ -76,10 +76,12 @@ class UiSystem final : public EngineSystem {
 
   // Fits, lays out and lists every canvas now (done each frame before events and drawing).
   void Refresh();
-  // The graphics in draw order (bottom first), as of the last Refresh.
+  // The graphics in draw order (bottom first), as of the last Refresh of this frame (none
+  // once the frame has ended).
   const std::vector<UiDrawItem>& items() const { return items_; }
-  // What the pointer hits at a screen point, as of the last Refresh.
-  UiHit Raycast(glm::vec2 screenPoint) const;
+  // What the pointer hits at a screen point, as of the last Refresh of this frame (made now
+  // when there was none yet).
+  UiHit Raycast(glm::vec2 screenPoint);
 
   // The immediate-mode pass (see Gui): buttons and drawings of the running pass.
   std::vector<Rect>& guiButtons() { return guiButtons_; }
@@ -99,6 +101,7 @@ class UiSystem final : public EngineSystem {
   std::vector<ObjectId> canvases_;
   std::vector<ObjectId> guis_;
   std::vector<UiDrawItem> items_;
+  bool listed_ = false;  // items_ were made this frame (their graphics are alive)
   bool modalActive_ = false;
   std::vector<Rect> guiButtons_;      // of the pass being run
   std::vector<Rect> lastGuiButtons_;  // of the last finished pass: what presses hit

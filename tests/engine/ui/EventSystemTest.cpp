@@ -273,6 +273,23 @@ TEST_F(EventSystemTest, AHandlerMayCancelEveryPointer) {
   EXPECT_EQ(got_, (Log{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
 }
 
+TEST_F(EventSystemTest, RaycastsBetweenFramesSeeOnlyLiveTargets) {
+  // A target that goes when it is clicked, after the frame's targets were listed.
+  struct ClosesOnClick : engine::Component, engine::IPointerClickHandler {
+    void OnPointerClick(engine::PointerEventData&) override {
+      engine::Object::Destroy(&gameObject());
+    }
+  };
+  Target("A", kA, {300, 300}).gameObject().AddComponent<ClosesOnClick>();
+  Target("B", kB, {300, 300});
+  engine::EventSystem& events = engine::EventSystem::current();
+  Frames(1);
+  EXPECT_EQ(events.RaycastObject(Screen(kA))->name(), "A");
+  Tap(kA);  // gone at the end of the frame of the release
+  EXPECT_EQ(events.RaycastObject(Screen(kA)), nullptr);
+  EXPECT_EQ(events.RaycastObject(Screen(kB))->name(), "B");
+}
+
 TEST_F(EventSystemTest, AHandlerThatThrowsIsContainedAndTheOthersStillRun) {
   engine::RectTransform& a = Target("A", kA, {300, 300});
   struct Throws : engine::Component, engine::IPointerClickHandler {
