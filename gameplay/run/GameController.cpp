@@ -37,8 +37,6 @@
 
 namespace {
 
-engine::Ref<GameController> gInstance;
-
 // The first entry of a pool with that id, or null.
 const ItemTemplate* FindInPool(const std::vector<ItemTemplate>& pool, int id) {
   const auto it = std::find_if(pool.begin(), pool.end(),
@@ -86,16 +84,11 @@ bool Owns(std::string_view kind, int id) {
 }  // namespace
 
 GameController* GameController::instance() {
-  GameController* run = gInstance.get();
-  return run && !run->pendingDestroy() ? run : nullptr;
+  return ServiceSlot<GameController>::registered();
 }
 
 void GameController::Awake() {
-  if (GameController* other = instance(); other && other != this) {
-    engine::Object::Destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
+  if (!ServiceSlot<GameController>::Claim(*this, false)) return;
   gFData = GameData::instance();
   if (const PlayerPersistentData* data = PlayerData()) {
     lastDollID = data->LastDollID();

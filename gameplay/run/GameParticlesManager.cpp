@@ -5,22 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-
-namespace {
-engine::Ref<GameParticlesManager> gInstance;
-}
+#include "foundation/ServiceSlot.h"
 
 GameParticlesManager* GameParticlesManager::instance() {
-  GameParticlesManager* manager = gInstance.get();
-  return manager && !manager->pendingDestroy() ? manager : nullptr;
+  return ServiceSlot<GameParticlesManager>::registered();
 }
 
 void GameParticlesManager::Awake() {
-  if (GameParticlesManager* other = instance(); other && other != this) {
-    engine::Object::Destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
+  if (!ServiceSlot<GameParticlesManager>::Claim(*this, false)) return;
   instantiatedPaticles.clear();
 }
 

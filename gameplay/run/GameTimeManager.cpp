@@ -3,23 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "foundation/ServiceSlot.h"
 #include "gameplay/run/GameController.h"
 
-namespace {
-engine::Ref<GameTimeManager> gInstance;
-}
-
 GameTimeManager* GameTimeManager::instance() {
-  GameTimeManager* manager = gInstance.get();
-  return manager && !manager->pendingDestroy() ? manager : nullptr;
+  return ServiceSlot<GameTimeManager>::registered();
 }
 
 void GameTimeManager::Awake() {
-  if (GameTimeManager* other = instance(); other && other != this) {
-    engine::Object::Destroy(&gameObject());
-    return;
-  }
-  gInstance = this;
+  ServiceSlot<GameTimeManager>::Claim(*this, false);
 }
 
 void GameTimeManager::Start() {
