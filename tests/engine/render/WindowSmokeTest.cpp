@@ -39,6 +39,25 @@ TEST_F(WindowSmokeTest, TheGameOpensAWindowDrawsFramesAndQuitsCleanly) {
   EXPECT_EQ(picture->height(), 960);
 }
 
+TEST_F(WindowSmokeTest, AHeadlessRunDrawsItsScreenshotWithoutADisplay) {
+  const std::string shot = dataDir_.path() + "/headless.png";
+  const std::string log = dataDir_.path() + "/headless.log";
+  const int code = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kGame +
+                         " --headless --frames 60 --data-dir " + dataDir_.path() +
+                         "/data --screenshot " + shot + " >" + log + " 2>&1");
+  ASSERT_EQ(code, 0) << ReadText(log);
+  const auto picture = engine::Texture::LoadImageFile(shot);
+  ASSERT_TRUE(picture) << ReadText(log);
+  EXPECT_EQ(picture->width(), 540);
+  EXPECT_EQ(picture->height(), 960);
+  // The boot screen is drawn, not a blank picture.
+  const engine::Color32 first = picture->GetPixel32(0, 0);
+  int differing = 0;
+  for (int y = 0; y < 960; y += 16)
+    for (int x = 0; x < 540; x += 16) differing += picture->GetPixel32(x, y) == first ? 0 : 1;
+  EXPECT_GT(differing, 0);
+}
+
 TEST_F(WindowSmokeTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
   const std::string err = dataDir_.path() + "/stderr.txt";
   const int code =
