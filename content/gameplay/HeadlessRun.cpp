@@ -15,11 +15,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayerPersistentData.h"
+#include "gameplay/props/Kit.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/ScoreType.h"
+#include "gameplay/vehicles/Vehicle.h"
 
 namespace {
 
@@ -126,6 +128,8 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
   const engine::Ref<Doll> flying = run->currentDoll;
   report.lowestY = std::numeric_limits<float>::infinity();
   if (const Doll* d = flying.get()) TrackParts(*d, report);
+  report.vehicle = run->currentVehicle ? run->lastVehicleID : -1;
+  report.kit = run->currentKit ? run->lastKitID : -1;
   const float launched = engine::Time::time();
   run->startSimulate(options.power);
   while (run->State() == GAMESTATE::SIMULATING && engine::Time::time() - launched < kGuardSeconds) {
@@ -152,9 +156,8 @@ std::string HeadlessRunReport::Format(const HeadlessRunOptions& options) const {
   std::string out =
       fmt::format("level {} \"{}\", doll {} \"{}\", vehicle {}, kit {}, power {:.2f}, seed {}\n",
                   options.level, levelName, options.doll, dollName,
-                  options.vehicle < 0 ? std::string("none") : std::to_string(options.vehicle),
-                  options.kit < 0 ? std::string("none") : std::to_string(options.kit),
-                  options.power, options.seed);
+                  vehicle < 0 ? std::string("none") : std::to_string(vehicle),
+                  kit < 0 ? std::string("none") : std::to_string(kit), options.power, options.seed);
   for (SCORE_TYPE type : kScoreTypes)
     out +=
         fmt::format("{:<10} {:>8}\n", ScoreTypeName(type), byKind[static_cast<std::size_t>(type)]);

@@ -22,6 +22,8 @@ struct HeadlessRunOptions {
 struct HeadlessRunReport {
   std::string levelName;
   std::string dollName;
+  int vehicle = -1;  // what the run played: a missing vehicle or kit falls back to none
+  int kit = -1;
   std::array<std::int64_t, 6> byKind{};  // in SCORE_TYPE order
   std::int64_t total = 0;
   RunEnd ended = RunEnd::None;

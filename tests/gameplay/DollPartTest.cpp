@@ -135,4 +135,17 @@ TEST_F(DollDamage, DismemberPointsGrowWithEveryTornPart) {
   EXPECT_EQ(doll().listTearedPart, (std::vector<std::string>{"LeftFoot", "Head", "RightArm"}));
 }
 
+TEST_F(DollDamage, ASecondBreakDuringSlowMotionStretchesIt) {
+  DollPart& chest = part("Chest");
+  chest.ControllDamge(115, chest.transform().position());
+  const float first = engine::Time::time();
+  while (engine::Time::time() - first < 0.3f) Frames(1);
+  chest.ControllDamge(130, chest.transform().position());
+  const float second = engine::Time::time();
+  while (engine::Time::time() - second < 0.45f) Frames(1);
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f);  // past the first one's end
+  while (engine::Time::time() - second < 0.55f) Frames(1);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -109,6 +110,8 @@ TEST(GroundDust, ImpactsAreCutToWholeNumbersBeforeTheThreshold) {
       {50.0f, 31.9f, 65.0f * 1.25f, false},
       {50.0f, 32.0f, 65.0f * 1.25f, true},
       {0.0f, 0.0f, 0.0f, true},
+      {std::numeric_limits<float>::quiet_NaN(), 10.0f, 1.0f, false},  // a NaN counts as 0
+      {1e30f, 1e30f, 65.0f, true},                                    // clamped, not wrapped
   };
   for (const Case& c : cases)
     EXPECT_EQ(Ground::RaisesDust(c.relative, c.body, c.threshold), c.dust)
