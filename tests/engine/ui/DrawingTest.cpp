@@ -202,6 +202,42 @@ TEST_F(DrawingTest, TextDrawsItsColourTagsInsideItsRectangle) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(DrawingTest, TextIsAlignedInItsRectangle) {
+  // A 180 x 100 box at 10..190 and 50..150; a short word drawn where its alignment says.
+  engine::RectTransform& box = Box("label", {0, 0}, {180, 100});
+  auto& text = box.gameObject().AddComponent<engine::Text>();
+  text.fontSize = 20;
+  text.text = "Hi";
+  using A = engine::TextAnchor;
+  struct Case {
+    A alignment;
+    int column, row;  // 0 left / lower, 1 centre, 2 right / upper: where the ink must lie
+  };
+  const Case cases[] = {{A::UpperLeft, 0, 2}, {A::UpperRight, 2, 2},  {A::MiddleCenter, 1, 1},
+                        {A::LowerLeft, 0, 0}, {A::LowerCenter, 1, 0}, {A::MiddleRight, 2, 1}};
+  for (const Case& c : cases) {
+    text.alignment = c.alignment;
+    const auto shot = Draw();
+    glm::ivec2 lo{200}, hi{-1};
+    for (int x = 0; x < 200; ++x)
+      for (int y = 0; y < 200; ++y)
+        if (shot->GetPixel32(x, y).r > 128) {
+          lo = glm::min(lo, glm::ivec2(x, y));
+          hi = glm::max(hi, glm::ivec2(x, y));
+        }
+    ASSERT_GE(hi.x, 0) << static_cast<int>(c.alignment);
+    // Thirds of the box: the ink's middle lies in the third of its alignment.
+    const glm::vec2 middle = glm::vec2(lo + hi) * 0.5f;
+    EXPECT_EQ(static_cast<int>((middle.x - 10) / 60), c.column) << static_cast<int>(c.alignment);
+    EXPECT_EQ(static_cast<int>((middle.y - 50) / (100.0f / 3)), c.row)
+        << static_cast<int>(c.alignment);
+    EXPECT_GE(lo.x, 10);
+    EXPECT_LT(hi.x, 190);
+    EXPECT_GE(lo.y, 50);
+    EXPECT_LT(hi.y, 150);
+  }
+}
+
 TEST_F(DrawingTest, RightToLeftLinesSetTheirColouredPiecesFromTheRight) {
   engine::RectTransform& box = Box("label", {0, 0}, {190, 60});
   auto& text = box.gameObject().AddComponent<engine::Text>();
