@@ -213,8 +213,9 @@ TEST_F(DrawingTest, TextIsAlignedInItsRectangle) {
     A alignment;
     int column, row;  // 0 left / lower, 1 centre, 2 right / upper: where the ink must lie
   };
-  const Case cases[] = {{A::UpperLeft, 0, 2}, {A::UpperRight, 2, 2},  {A::MiddleCenter, 1, 1},
-                        {A::LowerLeft, 0, 0}, {A::LowerCenter, 1, 0}, {A::MiddleRight, 2, 1}};
+  const Case cases[] = {{A::UpperLeft, 0, 2},  {A::UpperCenter, 1, 2},  {A::UpperRight, 2, 2},
+                        {A::MiddleLeft, 0, 1}, {A::MiddleCenter, 1, 1}, {A::MiddleRight, 2, 1},
+                        {A::LowerLeft, 0, 0},  {A::LowerCenter, 1, 0},  {A::LowerRight, 2, 0}};
   for (const Case& c : cases) {
     text.alignment = c.alignment;
     const auto shot = Draw();
