@@ -35,7 +35,8 @@ IngameUIController* IngameUIController::Instance() {
 }
 
 void IngameUIController::Awake() {
-  if (!gInstance) gInstance = this;
+  // A HUD of a scene being replaced does not hold the place.
+  if (!gInstance || gInstance->gameObject().pendingDestroy()) gInstance = this;
 }
 
 void IngameUIController::Start() {

@@ -1,5 +1,8 @@
 #include "content/ui/ingame/IngameHud.h"
 
+#include <functional>
+#include <vector>
+
 #include "content/screens/RewardPopup.h"
 #include "content/screens/UiParts.h"
 #include "content/ui/ingame/EndgameScreen.h"
@@ -29,24 +32,29 @@ constexpr float kTopRow = -190.0f;  // below the banner room and level with the 
 constexpr float kRoundButton = 150.0f;
 constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 
-// A button that calls `act` on the live run controller.
-AnimatedButton& RunButton(AnimatedButton& button, void (GameController::*act)()) {
-  button.onClick().Subscribe(button, [act] {
-    if (GameController* run = GameController::instance()) (run->*act)();
-  });
-  return button;
-}
+// One round button of a bottom row and what it asks of the live run controller.
+struct RowButton {
+  const char* name;
+  const char* art;
+  const char* icon;
+  const char* caption;
+  std::function<void(GameController&)> act;
+};
 
-AnimatedButton& RunButton(AnimatedButton& button, void (GameController::*act)() const) {
-  button.onClick().Subscribe(button, [act] {
-    if (const GameController* run = GameController::instance()) (run->*act)();
-  });
-  return button;
-}
-
-// A row of three round buttons along the bottom left.
-glm::vec2 BottomSlot(int index) {
-  return {40.0f + 190.0f * static_cast<float>(index), 96.0f};
+// The buttons along the bottom left of `parent`, in order; their objects.
+std::vector<engine::GameObject*> BottomRow(engine::Transform& parent,
+                                           const std::vector<RowButton>& buttons) {
+  std::vector<engine::GameObject*> objects;
+  for (const RowButton& spec : buttons) {
+    const glm::vec2 slot{40.0f + 190.0f * static_cast<float>(objects.size()), 96.0f};
+    AnimatedButton& button = IconButton(spec.name, parent, spec.art, spec.icon, slot, kRoundButton,
+                                        spec.caption, kBottomLeft);
+    button.onClick().Subscribe(button, [act = spec.act] {
+      if (GameController* run = GameController::instance()) act(*run);
+    });
+    objects.push_back(&button.gameObject());
+  }
+  return objects;
 }
 
 engine::GameObject& ScorePlate(engine::Transform& parent, IngameUIController& hud) {
@@ -126,22 +134,19 @@ IngameUIController& BuildIngameHud(GameController& run) {
   // Before the launch.
   engine::RectTransform& pregame = ui_parts::FullNode("Simulating", canvas);
   engine::RectTransform& below = ui_parts::FullNode("BelowGrid", pregame.transform());
-  RunButton(IconButton("DollButton", below.transform(), "ui/ingame/button_round_blue",
-                       "ui/ingame/icon_doll", BottomSlot(0), kRoundButton, "Doll", kBottomLeft),
-            &GameController::selectDolls);
-  AnimatedButton& vehicle = RunButton(
-      IconButton("VehicleButton", below.transform(), "ui/ingame/button_round_blue",
-                 "ui/ingame/icon_vehicle", BottomSlot(1), kRoundButton, "Vehicle", kBottomLeft),
-      &GameController::selectVehicles);
-  AnimatedButton& props = RunButton(
-      IconButton("PropsButton", below.transform(), "ui/ingame/button_round_orange",
-                 "ui/ingame/icon_props", BottomSlot(2), kRoundButton, "Props", kBottomLeft),
-      &GameController::selectProps);
-  props.gameObject().SetActive(false);
-  run.propsButton = &props.gameObject();
+  const auto pregameButtons = BottomRow(
+      below.transform(), {{"DollButton", "ui/ingame/button_round_blue", "ui/ingame/icon_doll",
+                           "Doll", &GameController::selectDolls},
+                          {"VehicleButton", "ui/ingame/button_round_blue", "ui/ingame/icon_vehicle",
+                           "Vehicle", &GameController::selectVehicles},
+                          {"PropsButton", "ui/ingame/button_round_orange", "ui/ingame/icon_props",
+                           "Props", &GameController::selectProps}});
+  engine::GameObject& props = *pregameButtons[2];
+  props.SetActive(false);
+  run.propsButton = &props;
   hud.simulating = &pregame.gameObject();
   refs.belowGrid = &below.gameObject();
-  refs.vehicleBtn = &vehicle.gameObject();
+  refs.vehicleBtn = pregameButtons[1];
   refs.ingameDetector = &pregame.gameObject();
 
   // The kit cells hang in a column at the left.
@@ -157,22 +162,17 @@ IngameUIController& BuildIngameHud(GameController& run) {
 
   // During the flight.
   engine::RectTransform& flight = ui_parts::FullNode("BottomSimulating", canvas);
-  AnimatedButton& useKit = RunButton(
-      IconButton("UseKitButton", flight.transform(), "ui/ingame/button_round_orange",
-                 "ui/ingame/icon_kit", BottomSlot(0), kRoundButton, "Use kit", kBottomLeft),
-      &GameController::UseKit);
-  AnimatedButton& eject = RunButton(
-      IconButton("EjectButton", flight.transform(), "ui/ingame/button_round_blue",
-                 "ui/ingame/icon_eject", BottomSlot(1), kRoundButton, "Eject", kBottomLeft),
-      &GameController::Eject);
-  AnimatedButton& reset = RunButton(
-      IconButton("ResetButton", flight.transform(), "ui/ingame/button_round_red",
-                 "ui/ingame/icon_reset", BottomSlot(2), kRoundButton, "Reset", kBottomLeft),
-      &GameController::ClickResetSimulate);
-  for (AnimatedButton* button : {&useKit, &eject, &reset}) button->gameObject().SetActive(false);
-  run.useKitButton = &useKit.gameObject();
-  run.ejectButton = &eject.gameObject();
-  run.resetBtn = &reset.gameObject();
+  const auto flightButtons = BottomRow(
+      flight.transform(), {{"UseKitButton", "ui/ingame/button_round_orange", "ui/ingame/icon_kit",
+                            "Use kit", &GameController::UseKit},
+                           {"EjectButton", "ui/ingame/button_round_blue", "ui/ingame/icon_eject",
+                            "Eject", &GameController::Eject},
+                           {"ResetButton", "ui/ingame/button_round_red", "ui/ingame/icon_reset",
+                            "Reset", &GameController::ClickResetSimulate}});
+  for (engine::GameObject* button : flightButtons) button->SetActive(false);
+  run.useKitButton = flightButtons[0];
+  run.ejectButton = flightButtons[1];
+  run.resetBtn = flightButtons[2];
   flight.gameObject().SetActive(false);
   hud.groupBottomSimulating = &flight.gameObject();
 
