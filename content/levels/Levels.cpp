@@ -96,7 +96,7 @@ void SkiJump(LevelBuilder& b) {
 
 // A corridor with a low ceiling: the turrets' alley.
 void ArrowAlley(LevelBuilder& b) {
-  b.Spawns({0, 10}, {0, 10}).Bounds({-40, 400}, {-20, 80});
+  b.Spawns({0, 0}, {0, 0}).Bounds({-40, 400}, {-20, 80});
   b.Arena({-40, 400}, 0, 80);
   b.Box({180, 85}, {460, 10});
   b.Box({120, 55}, {8, 30});
@@ -107,7 +107,7 @@ void ArrowAlley(LevelBuilder& b) {
 
 // A ring with bumpers, barrels of bricks and a wall of tyres.
 void DemolitionDerby(LevelBuilder& b) {
-  b.Spawns({0, 10}, {0, 10}).Bounds({-120, 240}, {-20, 300});
+  b.Spawns({0, 0}, {0, 0}).Bounds({-120, 240}, {-20, 300});
   b.Arena({-120, 240}, 0, 300);
   b.Bumper({60, 6}, {8, 12}).Bumper({130, 20}, {10, 10}).Bumper({180, 50}, {10, 10});
   b.Bumper({-80, 30}, {10, 10}).Bumper({100, 80}, {14, 6});
@@ -117,7 +117,7 @@ void DemolitionDerby(LevelBuilder& b) {
 
 // A volcano with a crater between the spawn and the far wall.
 void Volcano(LevelBuilder& b) {
-  b.Spawns({0, 10}, {0, 10}).Bounds({-60, 520}, {-20, 420});
+  b.Spawns({0, 0}, {0, 0}).Bounds({-60, 520}, {-20, 420});
   b.Surface(0.6f, 0.05f);
   b.Arena({-60, 520}, 0, 420);
   b.Ramp({60, 0}, {160, 90});
@@ -142,7 +142,7 @@ void Skyscraper(LevelBuilder& b) {
 
 // A lab of platforms in a closed room.
 void LaserLab(LevelBuilder& b) {
-  b.Spawns({0, 10}, {0, 10}).Bounds({-40, 300}, {-20, 160});
+  b.Spawns({0, 0}, {0, 0}).Bounds({-40, 300}, {-20, 160});
   b.Surface(0.4f, 0.2f);
   b.Arena({-40, 300}, 0, 160);
   b.Box({130, 165}, {360, 10});
@@ -154,7 +154,7 @@ void LaserLab(LevelBuilder& b) {
 // A cave of ice: slippery floor and walls, icicles hanging from the ceiling.
 void IceCave(LevelBuilder& b) {
   b.Surface(0.02f, 0.1f);
-  b.Spawns({0, 10}, {0, 10}).Bounds({-60, 420}, {-20, 200});
+  b.Spawns({0, 0}, {0, 0}).Bounds({-60, 420}, {-20, 200});
   b.Arena({-60, 420}, 0, 200);
   b.Box({180, 205}, {500, 10});
   for (int i = 0; i < 9; ++i) {
