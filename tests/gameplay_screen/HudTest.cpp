@@ -8,6 +8,7 @@
 #include "foundation/UIScene.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/run/IngameRefs.h"
 #include "gameplay/run/IngameUIController.h"
 #include "gameplay/run/Recycled_EndgameUIController.h"
 #include "gameplay/run/Recycled_PowerBar.h"
@@ -132,6 +133,12 @@ TEST_F(HudTest, ATutorialCallbackTakesTheFirstEndOnly) {
            IngameUIController::Instance()->gameController.get() == live;
   }));
   Frames(2);
+  // The reloaded scene's references are the ones the tutorial finds.
+  IngameRefs& refs = IngameRefs::Instance();
+  ASSERT_NE(refs.PowerBarEvent(), nullptr);
+  EXPECT_EQ(refs.PowerBarEvent()->power.get(), hud().pBar.get());
+  EXPECT_NE(refs.PauseBtn(), nullptr);
+  EXPECT_EQ(refs.EndGamePanel(), &hud().endgame->gameObject());
   EndRunWithScore(100);
   Frames(2);
   EXPECT_EQ(called, 1);

@@ -119,7 +119,9 @@ IngameUIController& BuildIngameHud(GameController& run) {
   object.AddComponent<engine::CanvasScaler>();
   object.AddComponent<CanvasAdapter>();
   auto& hud = object.AddComponent<IngameUIController>();
-  auto& refs = object.AddComponent<IngameRefs>();
+  // On an object of its own: a second copy (a scene replaced late) removes only itself.
+  auto& refs =
+      engine::GameObject::Create("IngameRefs", &root.transform())->AddComponent<IngameRefs>();
   engine::Transform& canvas = root.transform();
 
   // Shown again at the end of every run: the pause button and the score.
