@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayerPersistentData.h"
+#include "gameplay/props/IngameRaycaster.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/props/PropPlacer.h"
 #include "gameplay/props/UnlockMission.h"
@@ -145,6 +148,30 @@ TEST_F(Slots, EmptySlotsStayEmptyAndAPropWithoutTemplateLeavesNothing) {
   EXPECT_FALSE(slot.currentProp);
   Frames(1);
   EXPECT_FALSE(prop);  // the replaced prop was destroyed
+}
+
+TEST_F(Slots, ATapOnAShownSlotChoosesIt) {
+  SetUpRun(0);
+  run().selectProps();
+  Frames(1);
+  PropPlacer& slot = *run().currentLevel->placers.back();
+  engine::Camera& camera = *engine::Camera::main();
+  camera.transform().SetPosition(slot.transform().position() - glm::vec3(0, 0, 10));
+  const glm::vec3 screen = camera.WorldToScreenPoint(slot.transform().position());
+  std::vector<const PropPlacer*> chosen;
+  PropPlacer::onChoose().Subscribe(run(), [&](PropPlacer& p) { chosen.push_back(&p); });
+  int shopButtons = 0;
+  IngameRaycaster::onSlotHit().Subscribe(run(), [&] { ++shopButtons; });
+  auto& tapper = engine::GameObject::Create("Raycaster")->AddComponent<IngameRaycaster>();
+  tapper.layerMask = engine::Layers::GetMask({"PropPlacer"});
+
+  tapper.OnPointerClick({screen.x, screen.y});
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen.front(), &slot);
+  EXPECT_EQ(shopButtons, 1);
+  tapper.OnPointerClick({screen.x + 400.0f, screen.y});  // beside every slot
+  EXPECT_EQ(chosen.size(), 1u);
+  EXPECT_FALSE(tapper.hit);
 }
 
 }  // namespace
