@@ -1,6 +1,8 @@
 #include "menus/Recycled_MenuUIController.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -143,14 +145,15 @@ void Recycled_MenuUIController::WatchAdsFreeCoin() {
     engine::Log::Warning("menu hub: no service facade for the free-coin ad");
     return;
   }
+  // The coins are paid even if the menu is gone when the ad closes; the popup needs it.
   const engine::Ref<Recycled_MenuUIController> self = this;
   facade->ShowRewarded([self] {
-    if (!self || !self->playerPersistentData) return;
+    PlayerPersistentData* store = PlayerPersistentData::instance();
+    if (!store) return;
     AudioManager& audio = AudioManager::Instance();
     audio.PlayAudioEffect(audio.getReward, 1.0f);
-    PlayerPersistentData& store = *self->playerPersistentData;
-    store.SetCoin(store.Coin() + kFreeCoins);
-    if (!self->claimPopUpLoad) return;
+    store->SetCoin(store->Coin() + kFreeCoins);
+    if (!self || !self->claimPopUpLoad) return;
     self->claimPopUpLoad->LoadCoinBonus(engine::TextLanguage::Translate("Watch Video Reward"),
                                         kFreeCoins, [] {});
     if (auto* popup = self->claimPopUpLoad->gameObject().GetComponent<UIScene>())
@@ -250,7 +253,7 @@ void Recycled_MenuUIController::ClickPvpFirstTime() {
 bool Recycled_MenuUIController::check() const {
   if (!playerPersistentData) return false;
   const int cups = playerPersistentData->PlayerCup();
-  for (int tier = 0; tier < 4; ++tier) {
+  for (std::size_t tier = 0; tier < std::size(kRankPrizeCups); ++tier) {
     const std::string key = "RankReward" + std::to_string(tier + 1);
     if (cups >= kRankPrizeCups[tier] && engine::PlayerPrefs::GetInt(key, 0) != 1) return true;
   }

@@ -103,6 +103,15 @@ TEST_F(MenuHubTest, AWatchedAdGivesFiveHundredCoinsAndTheRewardPopup) {
   EXPECT_EQ(popup.coinText->text, "+500");
 }
 
+TEST_F(MenuHubTest, AnAdClosedAfterTheMenuWentStillPaysItsCoins) {
+  OpenMenu();
+  WaitForRewardedAd();
+  hub().WatchAdsFreeCoin();
+  ReloadMenu();  // the hub that asked is gone
+  CloseAd();
+  EXPECT_EQ(store().Coin(), 500);
+}
+
 TEST_F(MenuHubTest, NoAdMeansNoCoins) {
   engine::DesktopServiceSettings settings;
   settings.adsNoFill = true;
