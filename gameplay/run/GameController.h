@@ -122,6 +122,7 @@ class GameController : public engine::Component {
   void DelayAction(std::function<void()> act, float time);
 
  private:
+  static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
   void SetState(GAMESTATE state);
   void spawnLevel();
   void PlaceDoll() const;
