@@ -18,17 +18,50 @@ void DrawContext::Begin(const Texture* texture) {
   }
 }
 
+namespace {
+
+// An axis-aligned quad reaching past the target is cut to it, its texture coordinates with
+// it: SDL's software renderer copies such a quad through a temporary surface of the quad's
+// whole size, which for a wide backdrop under a zoomed camera is gigabytes. False when
+// nothing of the quad is on the target. Turned quads are drawn as triangles and kept.
+bool ClipAxisAlignedQuad(std::array<glm::vec2, 4>& p, std::array<glm::vec2, 4>& uvs,
+                         glm::vec2 target) {
+  const glm::vec2 e1 = p[1] - p[0];
+  const glm::vec2 e2 = p[3] - p[0];
+  const bool aligned = (std::abs(e1.y) < 1e-4f && std::abs(e2.x) < 1e-4f) ||
+                       (std::abs(e1.x) < 1e-4f && std::abs(e2.y) < 1e-4f);
+  const float l1 = glm::dot(e1, e1), l2 = glm::dot(e2, e2);
+  if (!aligned || l1 <= 0.0f || l2 <= 0.0f) return true;
+  glm::vec2 lo = glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3]));
+  glm::vec2 hi = glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]));
+  if (lo.x >= 0.0f && lo.y >= 0.0f && hi.x <= target.x && hi.y <= target.y) return true;
+  if (hi.x <= 0.0f || hi.y <= 0.0f || lo.x >= target.x || lo.y >= target.y) return false;
+  const glm::vec2 a = p[0];
+  const glm::vec2 uv0 = uvs[0], du = uvs[1] - uvs[0], dv = uvs[3] - uvs[0];
+  for (std::size_t i = 0; i < 4; ++i) {
+    p[i] = glm::clamp(p[i], glm::vec2(0.0f), target);
+    const float s = glm::dot(p[i] - a, e1) / l1;
+    const float t = glm::dot(p[i] - a, e2) / l2;
+    uvs[i] = uv0 + s * du + t * dv;
+  }
+  return true;
+}
+
+}  // namespace
+
 void DrawContext::DrawQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners,
                            const Rect& uv, Color tint) {
   if (!device_.drawsPixels()) return;
   Begin(texture);
   const Color32 c = tint.ToColor32();
   const int base = static_cast<int>(vertices_.size());
-  const std::array<glm::vec2, 4> uvs{
+  const std::array<glm::vec2, 4> quadUvs{
       glm::vec2{uv.x, 1.0f - uv.y}, glm::vec2{uv.xMax(), 1.0f - uv.y},
       glm::vec2{uv.xMax(), 1.0f - uv.yMax()}, glm::vec2{uv.x, 1.0f - uv.yMax()}};
   std::array<glm::vec2, 4> p;
   for (std::size_t i = 0; i < 4; ++i) p[i] = ToDevice(corners[i]);
+  std::array<glm::vec2, 4> uvs = quadUvs;
+  if (!ClipAxisAlignedQuad(p, uvs, glm::vec2(size_))) return;
   // SDL's software renderer draws an axis-aligned quad as a rectangle copy. That copy is
   // right only when the quad is split along its top-left to bottom-right diagonal, and never
   // for a quarter turn (texture u along screen y): that one is moved off the axes by a

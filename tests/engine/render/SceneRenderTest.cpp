@@ -175,6 +175,23 @@ TEST_F(SceneRenderTest, OrthographicSizeSetsTheScale) {
   }
 }
 
+TEST_F(SceneRenderTest, ASpriteFarWiderThanTheZoomedViewIsCutToIt) {
+  // A 2,000-unit backdrop seen 2,000 pixels to the unit: drawn whole, the quad would be
+  // billions of pixels.
+  auto& wide = AddSprite("backdrop", {0, 0, 0}, Color::red());
+  wide.transform().SetLocalScale({2000, 1, 1});
+  camera_->orthographicSize = 0.05f;
+  for (float cameraX : {-900.0f, 0.0f, 900.0f}) {
+    camera_->transform().SetPosition({cameraX, 0, -10});
+    const auto picture = Draw();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Near(picture->GetPixel32(10, 100), kRed)) << cameraX;
+    EXPECT_TRUE(Near(picture->GetPixel32(90, 100), kRed)) << cameraX;
+  }
+  camera_->transform().SetPosition({1100, 0, -10});
+  EXPECT_TRUE(Near(Draw()->GetPixel32(50, 100), kBlack)) << "past its end nothing is drawn";
+}
+
 TEST_F(SceneRenderTest, HiddenRenderersAreNotDrawn) {
   auto& disabled = AddSprite("disabled", {-1.5f, 3, 0}, Color::red());
   disabled.SetEnabled(false);
