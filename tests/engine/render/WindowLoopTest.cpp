@@ -133,6 +133,14 @@ TEST_F(WindowLoopTest, FingersBecomeTouchesNumberedFromOneAndTheNumbersAreReused
   EXPECT_EQ(recorder_->touches[1].phase, engine::TouchPhase::Began);
 }
 
+TEST_F(WindowLoopTest, FramesArePacedToTheTargetFrameRate) {
+  // 30 frames at 60 a second take at least 29 frame times; sleeping only ever adds.
+  engine::Application::SetTargetFrameRate(60);
+  const Uint64 start = SDL_GetTicks64();
+  window_->Run(30);
+  EXPECT_GE(SDL_GetTicks64() - start, 29u * 1000u / 60u);
+}
+
 TEST_F(WindowLoopTest, QuitEndsTheLoopAndF11TogglesFullScreen) {
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
