@@ -14,6 +14,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/LoadUIAsync.h"
+#include "foundation/PlayerPersistentData.h"
 #include "gameplay/run/GameController.h"
 #include "menus/Recycled_MenuUIController.h"
 #include "tests/menus/MenuTest.h"
@@ -47,6 +48,12 @@ class MenuWindowLoop : public testing_support::EngineTest {
     const LoadUIAsync* loader = LoadUIAsync::instance();
     return engine::SceneManager::GetActiveScene().name() == "menu" && loader &&
            !loader->loading() && Recycled_MenuUIController::Instance().menuUI;
+  }
+
+  // Whether an object of that name is shown.
+  static bool Shown(const char* name) {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    return object && object->activeInHierarchy();
   }
 
   // A tap with the mouse in the middle of a canvas object.
@@ -99,16 +106,24 @@ TEST_F(MenuWindowLoop, DISABLED_InWindow) {
       },
       20.0f))
       << "the level loads and its run gets ready";
-  GameController::instance()->startSimulate(1.0f);
+  // Launch with the power bar's button, as the player does.
+  ASSERT_TRUE(RunUntil([] { return Shown("Dismount"); }, 5.0f)) << "the launch button shows";
+  Tap(&engine::GameObject::Find("Dismount")->transform());
+  ASSERT_TRUE(
+      RunUntil([] { return GameController::instance()->State() == GAMESTATE::SIMULATING; }, 5.0f))
+      << "the tap launches the run";
   // The run ends by itself when the doll rests; a long flight is cut short to keep this quick.
   if (!RunUntil([] { return GameController::instance()->State() == GAMESTATE::POSTGAME; }, 15.0f))
     GameController::instance()->endGame(RunEnd::Rest);
   ASSERT_EQ(GameController::instance()->State(), GAMESTATE::POSTGAME);
-  window_->Run(90);
+  ASSERT_TRUE(RunUntil([] { return Shown("ToMenu"); }, 15.0f))
+      << "the end-of-run screen counts up and offers its buttons";
+  window_->Run(30);
   Shot(dir, "run_end.png");
 
-  GameController::instance()->toMenu();
+  Tap(&engine::GameObject::Find("ToMenu")->transform());
   ASSERT_TRUE(RunUntil([&] { return InMenu(); }, 20.0f)) << "back in the menu";
+  EXPECT_GT(PlayerPersistentData::instance()->Coin(), 0) << "the run paid its coins";
   window_->Run(30);
   Shot(dir, "menu_again.png");
 }
