@@ -23,8 +23,9 @@ enum class TextAnchor : std::uint8_t {
 };
 
 // A label over the rectangle, in the colour of the graphic with rich-text colour tags, broken
-// into lines at the rectangle's width. In the Arabic script lines run right to left. Sizes are canvas units; the glyphs are rasterised at
-// the canvas's scale, so they stay sharp on any window.
+// into lines at the rectangle's width; in the Arabic script lines run right to left. Sizes are
+// canvas units; the glyphs are rasterised at the canvas's scale, so they stay sharp on any
+// window.
 class Text final : public Graphic {
  public:
   // Shown as it stands, unless localizationKey is set.
