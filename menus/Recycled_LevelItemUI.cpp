@@ -186,7 +186,7 @@ void Recycled_LevelItemUI::watchAdsForFreeTrial() {
   VelmoBridge* facade = VelmoBridge::instance();
   if (!facade || !playerPersistentData) return;
   // The count and the unlock are stored even if the card is gone when the ad closes.
-  const engine::Ref<GridItem> card = this;
+  const engine::Ref<Recycled_LevelItemUI> card = this;
   const engine::Ref<PlayerPersistentData> store = playerPersistentData;
   facade->ShowRewarded(
       [card, store, key = itemString, name = level.levelName, needed = level.AdsToUnlock] {
@@ -195,6 +195,6 @@ void Recycled_LevelItemUI::watchAdsForFreeTrial() {
         store->setTotalWatched(name, watched);
         if (watched < needed) return;
         store->unlockItem(key);
-        if (card) static_cast<Recycled_LevelItemUI*>(card.get())->unlock();
+        if (card) card->unlock();
       });
 }
