@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/GameLoaderStart.h"
-#include "services/ServiceObjects.h"
 
 namespace {
 
@@ -28,7 +27,6 @@ void BuildLauncher(engine::Scene&) {
 // Build index 2: the menu, after the services and the facade it reads when it wakes.
 void BuildMenu(engine::Scene&) {
   EnsurePersistentServices();
-  EnsureServiceObjects();
   BuildMenuScene();
 }
 
