@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -16,23 +17,6 @@ float RubberDelta(float over, float viewSize) {
   if (viewSize <= 0.0f) return 0.0f;
   return (1.0f - 1.0f / (std::abs(over) * 0.55f / viewSize + 1.0f)) * viewSize *
          (over < 0.0f ? -1.0f : 1.0f);
-}
-
-// A critically damped spring toward `target` taking about `smoothTime` seconds.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * e;
-  float out = target + (change + temp) * e;
-  if ((target - current > 0.0f) == (out > target)) {
-    out = target;
-    velocity = 0.0f;
-  }
-  return out;
 }
 
 }  // namespace
@@ -190,7 +174,8 @@ void ScrollRect::LateUpdate() {
     for (int a = 0; a < 2; ++a) {
       if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
         float speed = velocity[a];
-        position[a] = SmoothDamp(position[a], position[a] + offset[a], speed, elasticity, dt);
+        position[a] =
+            SmoothDamp(position[a], position[a] + offset[a], speed, elasticity, kNoSpeedLimit, dt);
         velocity[a] = speed;
       } else if (inertia) {
         velocity[a] *= std::pow(decelerationRate, dt);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -10,10 +11,9 @@
 #include "gameplay/run/CameraFraming.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/RunHooks.h"
-#include "gameplay/run/SmoothDamp.h"
 
-using smooth_damp::kNoSpeedLimit;
-using smooth_damp::SmoothDamp;
+using engine::kNoSpeedLimit;
+using engine::SmoothDamp;
 
 namespace {
 engine::Ref<IngameCamera> gInstance;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/SmoothDamp.h"
 #include "gameplay/run/CameraFraming.h"
-#include "gameplay/run/SmoothDamp.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(SmoothDamp, ArrivesWithoutOvershootAndHonoursTheSpeedLimit) {
   float x = 0.0f;
   float previous = x;
   for (int i = 0; i < 200; ++i) {
-    x = smooth_damp::SmoothDamp(x, 10.0f, velocity, 0.1f, smooth_damp::kNoSpeedLimit, 0.02f);
+    x = engine::SmoothDamp(x, 10.0f, velocity, 0.1f, engine::kNoSpeedLimit, 0.02f);
     ASSERT_LE(x, 10.0f);
     ASSERT_GE(x, previous);
     previous = x;
@@ -76,7 +76,7 @@ TEST(SmoothDamp, ArrivesWithoutOvershootAndHonoursTheSpeedLimit) {
   glm::vec3 v(0.0f);
   glm::vec3 p(0.0f);
   for (int i = 0; i < 50; ++i)
-    p = smooth_damp::SmoothDamp(p, {300.0f, 400.0f, 0.0f}, v, 1.0f, 5.0f, 0.02f);
+    p = engine::SmoothDamp(p, {300.0f, 400.0f, 0.0f}, v, 1.0f, 5.0f, 0.02f);
   EXPECT_LE(glm::length(p), 5.0f + 1e-3f);
   EXPECT_GT(glm::length(p), 0.5f);
   // Direction kept: the limit caps the length, not each axis.
@@ -85,11 +85,11 @@ TEST(SmoothDamp, ArrivesWithoutOvershootAndHonoursTheSpeedLimit) {
 
 TEST(SmoothDamp, NoTimeMeansNoMove) {
   float velocity = 3.0f;
-  EXPECT_EQ(smooth_damp::SmoothDamp(1.0f, 9.0f, velocity, 0.1f, 10.0f, 0.0f), 1.0f);
+  EXPECT_EQ(engine::SmoothDamp(1.0f, 9.0f, velocity, 0.1f, 10.0f, 0.0f), 1.0f);
   EXPECT_EQ(velocity, 3.0f);
   // A smoothing time of 0 (a paused prop view) still gives a finite result.
   float v2 = 0.0f;
-  const float x = smooth_damp::SmoothDamp(0.0f, 9.0f, v2, 0.0f, 600.0f, 0.02f);
+  const float x = engine::SmoothDamp(0.0f, 9.0f, v2, 0.0f, 600.0f, 0.02f);
   EXPECT_TRUE(std::isfinite(x));
   EXPECT_LE(x, 9.0f);
 }

@@ -1,9 +1,9 @@
-#include "gameplay/run/SmoothDamp.h"
+#include "engine/core/SmoothDamp.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace smooth_damp {
+namespace engine {
 namespace {
 
 constexpr float kShortestSmoothTime = 0.0001f;
@@ -57,4 +57,4 @@ glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, f
   return output;
 }
 
-}  // namespace smooth_damp
+}  // namespace engine

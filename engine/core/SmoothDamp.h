@@ -7,7 +7,7 @@
 // that never overshoots, keeping its speed in `velocity` between calls. `smoothTime` is about
 // the seconds it takes to arrive; `maxSpeed` caps the speed (units per second; infinity for
 // none); `deltaTime` is the elapsed time in seconds (0 or less: nothing moves).
-namespace smooth_damp {
+namespace engine {
 
 inline constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
 
@@ -17,4 +17,4 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
                      float maxSpeed, float deltaTime);
 
-}  // namespace smooth_damp
+}  // namespace engine
