@@ -8,11 +8,11 @@
 struct DollTuning {
   int minDamage = 20;
   int ForceShowBone = 100;
-  int partJointBreakForce = 240000;
-  float pushForce = 11200.0f;
-  float springForce = 480.0f;
+  int partJointBreakForce = 30000;
+  float pushForce = 1800.0f;
+  float springForce = 60.0f;
   float flyDownPhaseTime = 0.8f;
-  float holderBreakForce = 160000.0f;
+  float holderBreakForce = 20000.0f;
   float relaxVelocity = 6.0f;
   float drag = 0.15f;
   float angularDrag = 1.0f;

@@ -130,7 +130,7 @@ LevelBuilder& LevelBuilder::Bricks(glm::vec2 bottomLeft, int columns, int rows) 
             brick, 0.0f);
       piece.SetTag("BrickChild");
       engine::RigidbodyDef def;
-      def.mass = 12.0f;
+      def.mass = 1.5f;
       def.isKinematic = true;
       piece.AddComponent<engine::Rigidbody>(def);
       piece.AddComponent<engine::BoxCollider>();
