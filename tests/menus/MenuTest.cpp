@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLanguage.h"
 #include "foundation/NoticePanel.h"
-#include "services/ServiceObjects.h"
 
 MenuTest::MenuTest() {
   RegisterScenes();
@@ -30,11 +29,6 @@ MenuTest::~MenuTest() {
 }
 
 void MenuTest::OpenMenu() {
-  EnsureServiceObjects();
-  ReloadMenu();
-}
-
-void MenuTest::ReloadMenu() {
   engine::SceneManager::LoadScene("menu");
   Frames(2, 0.02f);
 }

@@ -16,18 +16,17 @@ class DesktopAnalytics;
 class Texture;
 }  // namespace engine
 
-// An engine test with the game's scene list and persistent services, the platform's desktop
-// stand-ins (ads that load in 0.5 s and wait for their close button) and helpers to open the
-// menu as the game does.
+// An engine test with the game's scene list and persistent services (the facade among them),
+// the platform's desktop stand-ins (ads that load in 0.5 s and wait for their close button)
+// and helpers to open the menu as the game does.
 class MenuTest : public testing_support::EngineTest {
  protected:
   MenuTest();
   ~MenuTest() override;
 
-  // The service facade, then the scene "menu"; runs its first frames.
+  // Loads the scene "menu" and runs its first frames; again, it is a return from a run.
   void OpenMenu();
-  // Loads the menu again (a return from a run).
-  void ReloadMenu();
+  void ReloadMenu() { OpenMenu(); }
   // Runs frames of 0.02 s for `seconds`.
   void Run(float seconds);
 
