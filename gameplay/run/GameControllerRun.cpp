@@ -22,6 +22,8 @@
 #include "gameplay/run/RunHooks.h"
 #include "gameplay/run/WholeNumbers.h"
 #include "gameplay/vehicles/Vehicle.h"
+#include "services/AudioAdsManager.h"
+#include "services/VelmoBridge.h"
 
 namespace {
 
@@ -49,10 +51,12 @@ void GameController::startSimulate(float amount) {
   PlayerPersistentData* player = PlayerPersistentData::instance();
   if (player) player->updateRemainTempItem();
   RunHooks::refreshTrialLabel().Invoke();
-  RunHooks::showAudioAd().Invoke();
+  if (VelmoBridge* facade = VelmoBridge::instance()) facade->ShowAudioAd();
   DelayAction(
       [] {
-        if (!RunHooks::IsShowAudioAd()) RunHooks::showBannerAds().Invoke();
+        VelmoBridge* facade = VelmoBridge::instance();
+        const AudioAdsManager* audioAds = facade ? facade->AudioAds() : nullptr;
+        if (facade && !(audioAds && audioAds->isShowAudioAd)) facade->ShowBannerAds();
       },
       1.0f);
   if (const Level* level = currentLevel.get()) level->AllowActive();
@@ -60,7 +64,8 @@ void GameController::startSimulate(float amount) {
   if (player) {
     const int plays = player->AmountPlay() + 1;
     player->SetAmountPlay(plays);
-    RunHooks::setUserProperty().Invoke("AmountPlay", std::to_string(plays));
+    if (VelmoBridge* facade = VelmoBridge::instance())
+      facade->SetUserProperty("AmountPlay", std::to_string(plays));
   }
   FoundationHooks::playEffect().Invoke("startFall", 1.0f);
   Vehicle* vehicle = currentVehicle.get();
@@ -74,14 +79,15 @@ void GameController::startSimulate(float amount) {
 
 void GameController::LogPlayEvents() const {
   const GameData* data = gFData.get();
-  if (!data) return;
-  auto& log = RunHooks::logEvent();
-  log.Invoke("play_char_" + PoolEntryText(data->dollPoolPrefab, lastDollID, "Doll"));
+  VelmoBridge* facade = VelmoBridge::instance();
+  if (!data || !facade) return;
+  facade->LogEvent("play_char_" + PoolEntryText(data->dollPoolPrefab, lastDollID, "Doll"));
   const Level* level = currentLevel.get();
-  log.Invoke("play_level_" + std::to_string(level ? level->levelID : 0));
-  log.Invoke("play_vehicle_" + (lastVehicleID == -1 ? std::string("no_vehicle")
-                                                    : PoolEntryText(data->vehiclePoolPrefab,
-                                                                    lastVehicleID, "Vehicle")));
+  facade->LogEvent("play_level_" + std::to_string(level ? level->levelID : 0));
+  facade->LogEvent("play_vehicle_" +
+                   (lastVehicleID == -1
+                        ? std::string("no_vehicle")
+                        : PoolEntryText(data->vehiclePoolPrefab, lastVehicleID, "Vehicle")));
 }
 
 void GameController::resetSimulate() {

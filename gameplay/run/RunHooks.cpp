@@ -3,36 +3,6 @@
 #include "gameplay/props/Level.h"
 #include "gameplay/props/UnlockMission.h"
 
-engine::Event<>& RunHooks::showAudioAd() {
-  static engine::Event<> event;
-  return event;
-}
-
-engine::Event<>& RunHooks::showBannerAds() {
-  static engine::Event<> event;
-  return event;
-}
-
-engine::Event<bool&>& RunHooks::audioAdShowing() {
-  static engine::Event<bool&> event;
-  return event;
-}
-
-engine::Event<const std::string&>& RunHooks::logEvent() {
-  static engine::Event<const std::string&> event;
-  return event;
-}
-
-engine::Event<const std::string&, const std::string&>& RunHooks::setUserProperty() {
-  static engine::Event<const std::string&, const std::string&> event;
-  return event;
-}
-
-engine::Event<float>& RunHooks::changeVolumeBG() {
-  static engine::Event<float> event;
-  return event;
-}
-
 engine::Event<>& RunHooks::showRatePanel() {
   static engine::Event<> event;
   return event;
@@ -71,10 +41,4 @@ engine::Event<Level&>& RunHooks::levelSpawned() {
 engine::Event<bool>& RunHooks::propsView() {
   static engine::Event<bool> event;
   return event;
-}
-
-bool RunHooks::IsShowAudioAd() {
-  bool showing = false;
-  audioAdShowing().Invoke(showing);
-  return showing;
 }

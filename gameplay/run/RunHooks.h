@@ -1,30 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Event.h"
 #include "foundation/items/ShopType.h"
 
 class Level;
 struct UnlockMission;
 
-// Calls from the run into services and screens built apart from it: the service facade (ads,
-// analytics), the menus' popups and toasts, the item pickers and the coin bar. Each is a
-// subscription list: a service subscribes with itself as owner while it lives, so a call
-// reaches only live services, and with no subscriber nothing happens.
+// Calls from the run into the screens built apart from it: the menus' popups and toasts, the
+// item pickers, the coin bar and the run camera. Each is a subscription list: a screen
+// subscribes with itself as owner while it lives, so a call reaches only live screens, and with
+// no subscriber nothing happens. (Ads and analytics go through the service facade.)
 class RunHooks {
  public:
-  // The facade.
-  static engine::Event<>& showAudioAd();
-  static engine::Event<>& showBannerAds();
-  // Subscribers set the flag when an audio ad plays now.
-  static engine::Event<bool&>& audioAdShowing();
-  static engine::Event<const std::string&>& logEvent();
-  static engine::Event<const std::string&, const std::string&>& setUserProperty();
-  // The background music volume.
-  static engine::Event<float>& changeVolumeBG();
-
-  // Screens.
   static engine::Event<>& showRatePanel();
   // The unlock-mission toast: the mission, its progress and whether the head broke.
   static engine::Event<const UnlockMission&, int, bool>& showMission();
@@ -42,7 +29,4 @@ class RunHooks {
   // view goes on (selectProps) or off (readySimulate).
   static engine::Event<Level&>& levelSpawned();
   static engine::Event<bool>& propsView();
-
-  // Whether a subscriber reports an audio ad playing.
-  static bool IsShowAudioAd();
 };

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DesktopAnalytics.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/GameData.h"
 #include "foundation/PlayerPersistentData.h"
@@ -23,13 +25,19 @@ class Controller : public RunFixture {
   void SetUp() override {
     SetUpRun();
     run().OnStateChange.Subscribe(run(), [this](GAMESTATE s) { states_.push_back(s); });
-    RunHooks::logEvent().Subscribe(run(), [this](const std::string& e) { events_.push_back(e); });
     RunHooks::showRatePanel().Subscribe(run(), [this] { ++ratePanels_; });
   }
   PlayerPersistentData& player() const { return *PlayerPersistentData::instance(); }
+  // The game's events the analytics service received ("play_..."), in order.
+  static std::vector<std::string> PlayEvents() {
+    std::vector<std::string> names;
+    const auto& analytics = dynamic_cast<engine::DesktopAnalytics&>(engine::Platform::analytics());
+    for (const auto& event : analytics.events())
+      if (event.name.rfind("play_", 0) == 0) names.push_back(event.name);
+    return names;
+  }
 
   std::vector<GAMESTATE> states_;
-  std::vector<std::string> events_;
   int ratePanels_ = 0;
 };
 
@@ -54,8 +62,8 @@ TEST_F(Controller, OnlyTheFirstReleaseLaunches) {
   run().endGame(RunEnd::Rest);
   run().startSimulate(1.0f);  // and nothing after the end
   EXPECT_EQ(player().AmountPlay(), 1);
-  EXPECT_EQ(events_, (std::vector<std::string>{"play_char_Rookie (Doll)", "play_level_0",
-                                               "play_vehicle_no_vehicle"}));
+  EXPECT_EQ(PlayEvents(), (std::vector<std::string>{"play_char_Rookie (Doll)", "play_level_0",
+                                                    "play_vehicle_no_vehicle"}));
   EXPECT_EQ(states_, (std::vector<GAMESTATE>{GAMESTATE::SIMULATING, GAMESTATE::POSTGAME}));
 }
 
@@ -101,8 +109,8 @@ TEST_F(Controller, MissingVehiclesAndKitsFallBackToNone) {
 TEST_F(Controller, AnalyticsNameAnIdThePoolDoesNotHold) {
   run().lastDollID = 77;
   run().startSimulate(0.0f);
-  ASSERT_FALSE(events_.empty());
-  EXPECT_EQ(events_.front(), "play_char_77");
+  ASSERT_FALSE(PlayEvents().empty());
+  EXPECT_EQ(PlayEvents().front(), "play_char_77");
 }
 
 TEST_F(Controller, TheRatePopupOpensOnTheThirdOfEveryFourPlays) {
