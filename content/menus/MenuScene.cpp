@@ -96,8 +96,13 @@ void BuildLeftBar(engine::RectTransform& bar, Hub& hub) {
 
 void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool versus) {
   Stack(bar, true);
-  HubButton("FreeCoins", bar.transform(), "ui/menu/free_coins", hub,
-            [](Hub& h) { h.WatchAdsFreeCoin(); });
+  AnimatedButton& coins = HubButton("FreeCoins", bar.transform(), "ui/menu/free_coins", hub,
+                                    [](Hub& h) { h.WatchAdsFreeCoin(); });
+  engine::Image& plate =
+      Picture("Amount", coins.transform(), "ui/menu/amount_plate", {0.0f, -70.0f}, {130.0f, 50.0f});
+  plate.raycastTarget = false;
+  Label("Text", plate.transform(), "+" + std::to_string(Hub::kFreeCoins), 34, {0.0f, 0.0f},
+        {120.0f, 46.0f}, engine::TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.3f, 1.0f});
   AnimatedButton& ranking = HubButton("Ranking", bar.transform(), "ui/menu/ranking", hub,
                                       [](Hub& h) { h.PressedRankingBtn(); });
   engine::Image& dot =
