@@ -6,10 +6,10 @@
 
 // The doll's skeleton as a table: fourteen parts, each placed at its joint with its parent,
 // with its collider, mass and hinge limits. Units: game units, mass units and degrees; the doll
-// stands on its root's origin facing +x, about 4.3 units tall and 19 mass units heavy. Angles of the hinge limits are measured
-// from this standing pose; positive turns counter-clockwise (a thigh raised forward, a
-// forearm bent up, the torso leaning back). The masses lie close together: the launch pushes
-// every part alike, so parts of very different mass would pull their hinges apart.
+// stands on its root's origin facing +x, about 4.3 units tall and 19 mass units heavy. Angles of
+// the hinge limits are measured from this standing pose; positive turns counter-clockwise (a thigh
+// raised forward, a forearm bent up, the torso leaning back). The masses lie close together: the
+// launch pushes every part alike, so parts of very different mass would pull their hinges apart.
 enum class BoneShape { Box, Circle, Capsule };
 
 enum class BoneKind { Hip, Spine, Chest, Head, UpperArm, Forearm, Thigh, Shin, Foot };
