@@ -48,7 +48,9 @@ void GameData::OnDestroy() {
 }
 
 void GameData::Update() {
-  _localization = engine::FindObjectOfType<Localization>();
+  // The localisation is searched for only when the one held is gone: a search walks every
+  // object of the loaded scenes.
+  if (!_localization) _localization = engine::FindObjectOfType<Localization>();
   LoadLanguagleFile();
 }
 
