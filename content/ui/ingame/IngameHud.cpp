@@ -45,11 +45,11 @@ struct RowButton {
 std::vector<engine::GameObject*> BottomRow(engine::Transform& parent,
                                            const std::vector<RowButton>& buttons) {
   std::vector<engine::GameObject*> objects;
-  for (const RowButton& spec : buttons) {
+  for (const RowButton& row : buttons) {
     const glm::vec2 slot{40.0f + 190.0f * static_cast<float>(objects.size()), 96.0f};
-    AnimatedButton& button = IconButton(spec.name, parent, spec.art, spec.icon, slot, kRoundButton,
-                                        spec.caption, kBottomLeft);
-    button.onClick().Subscribe(button, [act = spec.act] {
+    AnimatedButton& button = IconButton(row.name, parent, row.art, row.icon, slot, kRoundButton,
+                                        row.caption, kBottomLeft);
+    button.onClick().Subscribe(button, [act = row.act] {
       if (GameController* run = GameController::instance()) act(*run);
     });
     objects.push_back(&button.gameObject());
