@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "app/Options.h"
-#include "content/gameplay/HeadlessRun.h"
+#include "content/scenes/HeadlessRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 

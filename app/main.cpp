@@ -9,7 +9,7 @@
 #include "app/Options.h"
 #include "app/RunCommand.h"
 #include "content/scenes/BuildList.h"
-#include "content/ui/ingame/DirectPlay.h"
+#include "content/scenes/DirectPlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Application.h"

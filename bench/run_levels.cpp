@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/gameplay/HeadlessRun.h"
+#include "content/scenes/HeadlessRun.h"
 #include "content/levels/Levels.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"

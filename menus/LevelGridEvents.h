@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "foundation/GridItemEvent.h"
-#include "foundation/LevelCardClicks.h"
+#include "foundation/lists/GridItemEvent.h"
+#include "foundation/lists/LevelCardClicks.h"
 
 // Click handlers of the level grid: "FirstItem" runs the main tap of the level card that
 // holds the tapped object, "SecondItem" its video button, any other tag nothing; press and

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/items/LevelTemplate.h"
+#include "foundation/catalogue/items/LevelTemplate.h"
 
 // Orders levels as the level list shows them: the owned ones first, each group by
 // ascending levelID; then every level from the first one not owned to the end by ascending

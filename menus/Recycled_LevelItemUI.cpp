@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "foundation/AudioManager.h"
-#include "foundation/NoticePanel.h"
-#include "foundation/Seam.h"
-#include "foundation/UISceneEvent.h"
+#include "foundation/feedback/AudioManager.h"
+#include "foundation/screens/NoticePanel.h"
+#include "foundation/wiring/Seam.h"
+#include "foundation/screens/UISceneEvent.h"
 #include "menus/LevelArt.h"
 #include "menus/MenuDoors.h"
 #include "menus/PriceText.h"

@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/GridItem.h"
-#include "foundation/LevelCardClicks.h"
-#include "foundation/PlayerPersistentData.h"
-#include "foundation/items/LevelTemplate.h"
+#include "foundation/lists/GridItem.h"
+#include "foundation/lists/LevelCardClicks.h"
+#include "foundation/save/PlayerPersistentData.h"
+#include "foundation/catalogue/items/LevelTemplate.h"
 
 class Recycled_MenuUIController;
 

@@ -10,12 +10,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "foundation/ClaimPopUp_DataLoad.h"
-#include "foundation/GameData.h"
-#include "foundation/PlayerPersistentData.h"
-#include "foundation/Singleton.h"
-#include "foundation/UIScene.h"
-#include "foundation/items/LevelTemplate.h"
+#include "foundation/screens/ClaimPopUp_DataLoad.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/save/PlayerPersistentData.h"
+#include "foundation/wiring/Singleton.h"
+#include "foundation/screens/UIScene.h"
+#include "foundation/catalogue/items/LevelTemplate.h"
 
 // The hub of the scene "menu": the component its buttons call. When it wakes it lowers the
 // music and settles the versus lock, the rank-up popup and the no-internet notice; when it

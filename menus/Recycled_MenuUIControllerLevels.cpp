@@ -1,7 +1,7 @@
 // The level-list members of the menu hub.
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "foundation/LoadUIAsync.h"
+#include "foundation/scenes/LoadUIAsync.h"
 #include "menus/LevelOrder.h"
 #include "menus/Recycled_LevelItemUI.h"
 #include "menus/Recycled_MenuUIController.h"

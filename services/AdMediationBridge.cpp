@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
-#include "foundation/ServiceSlot.h"
+#include "foundation/wiring/ServiceSlot.h"
 #include "services/AdMediationManager.h"
 #include "services/AdSettings.h"
 

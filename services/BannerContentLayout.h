@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/Singleton.h"
+#include "foundation/wiring/Singleton.h"
 
 // Makes room for the bottom banner in a canvas: on the first frame on which the facade
 // reports the banner ready, every panel keeps its horizontal offsets, gets a bottom offset

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Singleton.h"
+#include "foundation/wiring/Singleton.h"
 
 // Asks for a store rating: opens the store page, then asks the in-app review service for
 // its review flow, and opens the store page again when that fails.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "foundation/UIElementAnim.h"
+#include "foundation/screens/UIElementAnim.h"
 
 // The no-connection popup: shows its message and plays its waiting animation when it
 // starts; CheckNetWork opens the Wi-Fi settings and closes it, Close just closes it.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/SOSingleton.h"
+#include "foundation/wiring/SOSingleton.h"
 
 // The keys and ids of the outside services, read from the settings asset "SO/ServiceKeys"
 // (placeholders in the shipped file). A missing or bad entry reads as empty text; a bad

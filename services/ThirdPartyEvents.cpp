@@ -1,6 +1,6 @@
 #include "services/ThirdPartyEvents.h"
 
-#include "foundation/LoadUIAsync.h"
+#include "foundation/scenes/LoadUIAsync.h"
 #include "services/VelmoBridge.h"
 
 void ThirdPartyEvents::Start() {

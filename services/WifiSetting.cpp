@@ -1,6 +1,6 @@
 #include "services/WifiSetting.h"
 
-#include "foundation/NoticePanel.h"
+#include "foundation/screens/NoticePanel.h"
 #include "services/WifiSettings.h"
 
 void WifiSetting::OpenWifiSettingsAndroid() {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/gameplay/ArtLibrary.h"
+#include "content/templates/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,13 +1,13 @@
 #include "content/scenes/BuildList.h"
 
-#include "content/gameplay/GameplayScene.h"
-#include "content/menus/MenuScene.h"
-#include "content/scenes/LauncherScreens.h"
+#include "content/scenes/GameplayScene.h"
+#include "content/scenes/MenuScene.h"
+#include "content/screens/LauncherScreens.h"
 #include "content/scenes/PersistentServices.h"
-#include "content/ui/ingame/RunScreens.h"
+#include "content/screens/run/RunScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "foundation/GameLoaderStart.h"
+#include "foundation/boot/GameLoaderStart.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
-#include "foundation/CatalogueTables.h"
-#include "foundation/DontDestroyOnLoad.h"
-#include "foundation/FirstTime.h"
-#include "foundation/GameData.h"
-#include "foundation/Localization.h"
-#include "foundation/PlayerPersistentData.h"
+#include "foundation/catalogue/CatalogueTables.h"
+#include "foundation/boot/DontDestroyOnLoad.h"
+#include "foundation/boot/FirstTime.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/Localization.h"
+#include "foundation/save/PlayerPersistentData.h"
 #include "services/ServiceObjects.h"
 
 namespace {

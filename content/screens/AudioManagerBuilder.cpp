@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "foundation/AudioManager.h"
+#include "foundation/feedback/AudioManager.h"
 
 AudioManager& BuildAudioManager() {
   engine::BuildScope scope;

@@ -3,7 +3,7 @@
 #include "content/screens/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "foundation/UISceneEvent.h"
+#include "foundation/screens/UISceneEvent.h"
 
 using namespace ui_parts;
 

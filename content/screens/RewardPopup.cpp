@@ -4,10 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
-#include "foundation/AnimatedButton.h"
-#include "foundation/ClaimPopUp_DataLoad.h"
-#include "foundation/PopUpEvent.h"
-#include "foundation/UIScene.h"
+#include "foundation/widgets/AnimatedButton.h"
+#include "foundation/screens/ClaimPopUp_DataLoad.h"
+#include "foundation/screens/PopUpEvent.h"
+#include "foundation/screens/UIScene.h"
 
 using namespace ui_parts;
 

@@ -7,13 +7,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "foundation/AnimatedButton.h"
-#include "foundation/CanvasAdapter.h"
-#include "foundation/CanvasTextLabel.h"
-#include "foundation/CoinPane.h"
-#include "foundation/LoadUIAsync.h"
-#include "foundation/NoticePanel.h"
-#include "foundation/TravelingCanvas.h"
+#include "foundation/widgets/AnimatedButton.h"
+#include "foundation/widgets/CanvasAdapter.h"
+#include "foundation/widgets/CanvasTextLabel.h"
+#include "foundation/widgets/CoinPane.h"
+#include "foundation/scenes/LoadUIAsync.h"
+#include "foundation/screens/NoticePanel.h"
+#include "foundation/widgets/TravelingCanvas.h"
 
 using namespace ui_parts;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
-#include "foundation/AnimatedButton.h"
+#include "foundation/widgets/AnimatedButton.h"
 
 namespace ui_parts {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "foundation/items/ItemBuyByCoin.h"
+#include "foundation/catalogue/items/ItemBuyByCoin.h"
 #include "gameplay/props/UnlockMission.h"
 
 class PropPlacer;

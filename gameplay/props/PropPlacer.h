@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "foundation/items/Prop.h"
+#include "foundation/catalogue/items/Prop.h"
 
 class GameController;
 

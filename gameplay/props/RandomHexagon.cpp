@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "foundation/PlayerPersistentData.h"
+#include "foundation/save/PlayerPersistentData.h"
 #include "gameplay/run/GameController.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "foundation/PlayerPersistentData.h"
+#include "foundation/save/PlayerPersistentData.h"
 
 namespace {
 

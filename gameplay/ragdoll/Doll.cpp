@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/AudioManager.h"
+#include "foundation/feedback/AudioManager.h"
 #include "gameplay/ragdoll/DamageRules.h"
 #include "gameplay/ragdoll/DollAnima.h"
 #include "gameplay/ragdoll/DollPart.h"

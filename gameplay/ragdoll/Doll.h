@@ -10,7 +10,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "foundation/items/InstantiateObject.h"
+#include "foundation/catalogue/items/InstantiateObject.h"
 #include "gameplay/ragdoll/DollSimulateState.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "foundation/ServiceSlot.h"
+#include "foundation/wiring/ServiceSlot.h"
 
 GameParticlesManager* GameParticlesManager::instance() {
   return ServiceSlot<GameParticlesManager>::registered();

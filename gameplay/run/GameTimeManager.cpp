@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "foundation/ServiceSlot.h"
+#include "foundation/wiring/ServiceSlot.h"
 #include "gameplay/run/GameController.h"
 
 GameTimeManager* GameTimeManager::instance() {

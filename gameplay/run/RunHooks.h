@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "foundation/items/ShopType.h"
+#include "foundation/catalogue/items/ShopType.h"
 
 class Level;
 struct UnlockMission;

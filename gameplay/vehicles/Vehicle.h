@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/items/InstantiateObject.h"
+#include "foundation/catalogue/items/InstantiateObject.h"
 
 class Doll;
 

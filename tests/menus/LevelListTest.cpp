@@ -9,12 +9,12 @@
 #include "engine/platform/DesktopAnalytics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/PointerEventData.h"
-#include "foundation/LoadUIAsync.h"
-#include "foundation/UISceneManager.h"
+#include "foundation/scenes/LoadUIAsync.h"
+#include "foundation/screens/UISceneManager.h"
 #include "menus/LevelGridEvents.h"
 #include "menus/LevelOrder.h"
 #include "menus/PriceText.h"
-#include "tests/menus/MenuTest.h"
+#include "tests/support/game/MenuTest.h"
 
 namespace {
 

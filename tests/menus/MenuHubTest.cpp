@@ -10,13 +10,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/AudioManager.h"
-#include "foundation/ClaimPopUp_DataLoad.h"
-#include "foundation/Seam.h"
-#include "foundation/UISceneManager.h"
+#include "foundation/feedback/AudioManager.h"
+#include "foundation/screens/ClaimPopUp_DataLoad.h"
+#include "foundation/wiring/Seam.h"
+#include "foundation/screens/UISceneManager.h"
 #include "menus/MenuDoors.h"
 #include "services/VelmoBridge.h"
-#include "tests/menus/MenuTest.h"
+#include "tests/support/game/MenuTest.h"
 
 namespace {
 

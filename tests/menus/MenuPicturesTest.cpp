@@ -6,8 +6,8 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "foundation/UISceneManager.h"
-#include "tests/menus/MenuTest.h"
+#include "foundation/screens/UISceneManager.h"
+#include "tests/support/game/MenuTest.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/LoadUIAsync.h"
-#include "foundation/UISceneManager.h"
-#include "tests/menus/MenuTest.h"
+#include "foundation/scenes/LoadUIAsync.h"
+#include "foundation/screens/UISceneManager.h"
+#include "tests/support/game/MenuTest.h"
 
 namespace {
 

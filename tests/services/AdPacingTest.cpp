@@ -6,7 +6,7 @@
 #include "services/AdMediationBridge.h"
 #include "services/AdMediationManager.h"
 #include "services/VelmoBridge.h"
-#include "tests/services/ServicesTest.h"
+#include "tests/support/game/ServicesTest.h"
 
 namespace {
 

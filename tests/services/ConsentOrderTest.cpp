@@ -9,7 +9,7 @@
 #include "services/GDPRScript.h"
 #include "services/ServiceObjects.h"
 #include "services/VelmoBridge.h"
-#include "tests/services/ServicesTest.h"
+#include "tests/support/game/ServicesTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/NoticePanel.h"
+#include "foundation/screens/NoticePanel.h"
 #include "services/AOA.h"
 #include "services/AdMediationBridge.h"
 #include "services/AudioAdsManager.h"
@@ -17,7 +17,7 @@
 #include "services/ServiceObjects.h"
 #include "services/VelmoBridge.h"
 #include "services/WifiSetting.h"
-#include "tests/services/ServicesTest.h"
+#include "tests/support/game/ServicesTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/render/Texture.h"
 #include "services/PromotionManager.h"
 #include "services/VelmoBridge.h"
-#include "tests/services/ServicesTest.h"
+#include "tests/support/game/ServicesTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/PromotionManager.h"
 #include "services/VelmoBridge.h"
-#include "tests/services/ServicesTest.h"
+#include "tests/support/game/ServicesTest.h"
 
 namespace {
 

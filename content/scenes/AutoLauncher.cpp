@@ -1,0 +1,64 @@
+#include "content/scenes/AutoLauncher.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/scenes/LoadUIAsync.h"
+#include "gameplay/run/GameController.h"
+#include "gameplay/screens/IngameUIController.h"
+#include "gameplay/screens/Recycled_EndgameUIController.h"
+#include "gameplay/screens/Recycled_PowerBar.h"
+
+void AutoLauncher::Update() {
+  since_ += engine::Time::unscaledDeltaTime();
+  const GameController* run = GameController::instance();
+  const IngameUIController* hud = IngameUIController::Instance();
+  const Recycled_PowerBar* bar = hud ? hud->pBar.get() : nullptr;
+  const LoadUIAsync* loader = LoadUIAsync::instance();
+  switch (step_) {
+    case Step::WaitReady: {
+      const bool ready = run && bar && bar->dismount && bar->dismount->activeInHierarchy() &&
+                         run->State() == GAMESTATE::PREGAME_READY && !(loader && loader->loading());
+      if (!ready) {
+        since_ = 0.0f;
+        return;
+      }
+      if (since_ < settleSeconds) return;
+      const auto* rect = bar->dismount->GetComponent<engine::RectTransform>();
+      if (!rect) return;
+      press_ = rect->worldRect().center();
+      engine::Input::MouseMove(press_);
+      engine::Input::MouseButtonDown(0, press_);
+      engine::Log::Info("auto launch: pressing at ({}, {})", press_.x, press_.y);
+      step_ = Step::Hold;
+      return;
+    }
+    case Step::Hold:
+      if (!bar) return;
+      if (bar->down && bar->Value() + 1e-4f < power) return;
+      if (!bar->down && run && run->State() == GAMESTATE::PREGAME_READY && power > 0.0f) return;
+      engine::Input::MouseButtonUp(0, press_);
+      engine::Log::Info("auto launch: released at power {}", bar->Value());
+      step_ = Step::WaitEnd;
+      return;
+    case Step::WaitEnd: {
+      const Recycled_EndgameUIController* screen = hud ? hud->endgameController.get() : nullptr;
+      const bool done = screen && screen->paid() && screen->tomenuButton &&
+                        screen->tomenuButton->activeInHierarchy();
+      if (!done) {
+        since_ = 0.0f;
+        return;
+      }
+      if (since_ < quitSeconds) return;
+      engine::Log::Info("auto launch: the run has ended; quitting");
+      engine::Application::Quit();
+      step_ = Step::Quit;
+      return;
+    }
+    case Step::Quit:
+      return;
+  }
+}

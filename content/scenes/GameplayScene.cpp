@@ -1,0 +1,124 @@
+#include "content/scenes/GameplayScene.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "content/templates/ArtLibrary.h"
+#include "content/scenes/GameLayers.h"
+#include "content/templates/RunEffects.h"
+#include "content/templates/RunTemplates.h"
+#include "content/scenes/PersistentServices.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/widgets/TextLabel.h"
+#include "gameplay/props/RandomHexagon.h"
+#include "gameplay/run/GameController.h"
+#include "gameplay/run/GameParticlesManager.h"
+#include "gameplay/run/GameTimeManager.h"
+
+namespace {
+
+struct World {
+  float gravity = -40.0f;    // units per second squared, along y
+  float cameraSize = 40.0f;  // the camera's starting half height
+};
+
+World LoadWorld() {
+  World world;
+  if (const auto json = engine::Resources::LoadJson("run/world"); json && json->is_object()) {
+    if (const auto g = json->find("gravity"); g != json->end() && g->is_number())
+      world.gravity = g->get<float>();
+    if (const auto s = json->find("cameraSize"); s != json->end() && s->is_number())
+      world.cameraSize = s->get<float>();
+  }
+  return world;
+}
+
+engine::GameObject& Create(const char* name, engine::Transform* parent = nullptr) {
+  return *engine::GameObject::Create(name, parent);
+}
+
+// A scatterer of background shapes: named by its shape set, one group of shapes.
+engine::Ref<RandomHexagon> Scatterer(const char* name, const char* art) {
+  engine::GameObject& root = Create(name);
+  engine::GameObject& group = Create("Shapes", &root.transform());
+  group.SetActive(false);
+  for (int i = 0; i < 24; ++i) {
+    engine::GameObject& shape = Create("Shape", &group.transform());
+    shape.transform().SetLocalScale(glm::vec3(4.0f + static_cast<float>(i % 5) * 2.0f));
+    auto& sprite = shape.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = ArtLibrary::Sprite(art, glm::vec2(1.0f));
+    sprite.sortingOrder = -50;
+  }
+  return root.AddComponent<RandomHexagon>();
+}
+
+std::vector<std::function<void(GameplaySceneObjects&)>>& Extensions() {
+  static std::vector<std::function<void(GameplaySceneObjects&)>> steps;
+  return steps;
+}
+
+engine::Ref<engine::GameObject> Marker(const char* name, bool shown) {
+  engine::GameObject& object = Create(name);
+  object.SetActive(shown);
+  return object;
+}
+
+}  // namespace
+
+void BuildGameplayScene(engine::Scene& /*scene*/) {
+  EnsurePersistentServices();
+  RegisterGameLayers();
+  const World world = LoadWorld();
+  engine::Physics::SetGravity({0.0f, world.gravity, 0.0f});
+  engine::ParticleSystem::SetGravity({0.0f, world.gravity});
+  if (GameData* data = GameData::instance()) AttachRunTemplates(*data);
+
+  Create("GameTimeManager").AddComponent<GameTimeManager>();
+
+  auto& particles = Create("GameParticlesManager").AddComponent<GameParticlesManager>();
+  particles.dustParticlePrefab = run_effects::Dust();
+  particles.gearParticlePrefab = run_effects::Gears();
+  particles.meteorParticle = run_effects::Meteor();
+  particles.explodeParticle = run_effects::Explosion();
+
+  engine::GameObject& cameraObject = Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition({0.0f, 10.0f, -10.0f});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.orthographicSize = world.cameraSize;
+
+  engine::GameObject& explode = Create("ExplodeAudio");
+  auto& explodeAudio = explode.AddComponent<engine::AudioSource>();
+
+  engine::GameObject& countLabel = Create("lbCount");
+  auto& lbCount = countLabel.AddComponent<TextLabel>();
+  countLabel.SetActive(false);
+
+  auto& run = Create("GameController").AddComponent<GameController>();
+  run.gameParticles = particles;
+  run.hexaLevel1 = Scatterer("1", "level/hexagon");
+  run.hexaLevel2 = Scatterer("2", "level/circle");
+  run.hexaLevel3 = Scatterer("3", "level/triangle");
+  run.explodeAudio = explodeAudio;
+  run.Background = camera;
+  run.lbCount = lbCount;
+  run.propsButton = Marker("PropsButton", false);
+  run.useKitButton = Marker("UseKitButton", false);
+  run.ejectButton = Marker("EjectButton", false);
+  run.resetBtn = Marker("ResetButton", false);
+  run.UIs = Marker("UIs", true);
+
+  GameplaySceneObjects objects{cameraObject, run};
+  for (const auto& step : Extensions()) step(objects);
+}
+
+void ExtendGameplayScene(std::function<void(GameplaySceneObjects&)> step) {
+  if (step) Extensions().push_back(std::move(step));
+}

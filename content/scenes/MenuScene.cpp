@@ -1,0 +1,236 @@
+#include "content/scenes/MenuScene.h"
+
+#include <functional>
+
+#include "content/screens/menu/LevelListScreen.h"
+#include "content/screens/menu/MenuPopups.h"
+#include "content/screens/HubBars.h"
+#include "content/screens/RewardPopup.h"
+#include "content/screens/UiParts.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Art.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutGroup.h"
+#include "foundation/widgets/AnimatedButton.h"
+#include "foundation/widgets/CanvasAdapter.h"
+#include "foundation/screens/ClaimPopUp_DataLoad.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/wiring/Seam.h"
+#include "foundation/screens/UIScene.h"
+#include "foundation/screens/UISceneEvent.h"
+#include "foundation/screens/UISceneManager.h"
+#include "menus/MenuDoors.h"
+#include "menus/Recycled_MenuUIController.h"
+#include "menus/StoredSwitchIcon.h"
+#include "services/VelmoBridge.h"
+
+using namespace ui_parts;
+
+namespace {
+
+using Hub = Recycled_MenuUIController;
+constexpr glm::vec2 kRoundButton{150.0f, 150.0f};
+constexpr int kRankCount = 8;  // RANK_TYPE IRON to CHALLENGE
+constexpr int kScreenCount = Hub::kInventoryScreen + 1;
+
+// Canvas units at the top kept free for the banner ad (the persistent canvas shows its
+// background there).
+float BannerRoom() {
+  const VelmoBridge* facade = VelmoBridge::instance();
+  return facade ? facade->GetHeightBanner() : 0.0f;
+}
+
+// A round hub button in a bar; a click runs `action` on the hub while it lives.
+AnimatedButton& HubButton(std::string name, engine::Transform& bar, std::string_view art, Hub& hub,
+                          std::function<void(Hub&)> action) {
+  AnimatedButton& button = Button(std::move(name), bar, art, {0.0f, 0.0f}, kRoundButton);
+  const engine::Ref<Hub> target = hub;
+  button.onClick().Subscribe(button, [target, action = std::move(action)] {
+    if (target) action(*target);
+  });
+  return button;
+}
+
+// Children of a bar in a centred column (or row), hidden ones left out.
+void Stack(engine::RectTransform& bar, bool vertical) {
+  engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
+  if (vertical) {
+    layout = &bar.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  } else {
+    layout = &bar.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  }
+  layout->spacing = 26.0f;
+  layout->childAlignment = engine::TextAnchor::MiddleCenter;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+}
+
+void AddSwitchIcon(AnimatedButton& button, std::string key, std::string_view on,
+                   std::string_view off) {
+  auto& icon = button.gameObject().AddComponent<StoredSwitchIcon>();
+  icon.key = std::move(key);
+  icon.image = button.gameObject().GetComponent<engine::Image>();
+  icon.onSprite = engine::Art::LoadSprite(on, 150, 150, 100.0f);
+  icon.offSprite = engine::Art::LoadSprite(off, 150, 150, 100.0f);
+}
+
+void BuildLeftBar(engine::RectTransform& bar, Hub& hub) {
+  Stack(bar, true);
+  engine::Image& badge =
+      Picture("RankBadge", bar.transform(), "ui/menu/rank0", {0.0f, 0.0f}, {160.0f, 160.0f});
+  badge.raycastTarget = false;
+  hub.SettingIcon = badge;
+  for (int rank = 0; rank < kRankCount; ++rank)
+    hub.settingRankingIcons.push_back(
+        engine::Art::LoadSprite("ui/menu/rank" + std::to_string(rank), 160, 160, 100.0f));
+  AddSwitchIcon(
+      HubButton("Sound", bar.transform(), "ui/menu/sound_on", hub, [](Hub& h) { h.Sound(); }),
+      "Sound", "ui/menu/sound_on", "ui/menu/sound_off");
+  AddSwitchIcon(
+      HubButton("Slow", bar.transform(), "ui/menu/slow_on", hub, [](Hub& h) { h.Slow(); }), "Slow",
+      "ui/menu/slow_on", "ui/menu/slow_off");
+  HubButton("Quit", bar.transform(), "ui/menu/quit", hub, [](Hub& h) { h.QuitGame(); });
+}
+
+void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool versus) {
+  Stack(bar, true);
+  AnimatedButton& coins = HubButton("FreeCoins", bar.transform(), "ui/menu/free_coins", hub,
+                                    [](Hub& h) { h.WatchAdsFreeCoin(); });
+  engine::Image& plate =
+      Picture("Amount", coins.transform(), "ui/menu/amount_plate", {0.0f, -70.0f}, {130.0f, 50.0f});
+  plate.raycastTarget = false;
+  Label("Text", plate.transform(), "+" + std::to_string(Hub::kFreeCoins), 34, {0.0f, 0.0f},
+        {120.0f, 46.0f}, engine::TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.3f, 1.0f});
+  AnimatedButton& ranking = HubButton("Ranking", bar.transform(), "ui/menu/ranking", hub,
+                                      [](Hub& h) { h.PressedRankingBtn(); });
+  engine::Image& dot =
+      Picture("RankNotice", ranking.transform(), "ui/menu/dot", {52.0f, 52.0f}, {48.0f, 48.0f});
+  dot.raycastTarget = false;
+  hub.rankNotice = &dot.gameObject();
+  ranking.gameObject().SetActive(versus);
+  AnimatedButton& editor = HubButton("Editor", bar.transform(), "ui/menu/editor", hub,
+                                     [](Hub& h) { h.PressedEditorBtn(); });
+  editor.gameObject().SetActive(static_cast<bool>(hub.editorPanel));
+  AnimatedButton& privacy =
+      Button("Privacy", bar.transform(), "ui/menu/privacy", {0.0f, 0.0f}, kRoundButton);
+  privacy.onClick().Subscribe(privacy, [] {
+    if (VelmoBridge* facade = VelmoBridge::instance()) facade->OnCornfirmAds();
+  });
+  hub.gdprBtn = &privacy.gameObject();
+}
+
+void BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus) {
+  Stack(bar, false);
+  const bool inventoryOpen = Seam<MenuDoors>::current().inventoryOpen();
+  bar.gameObject().SetActive(inventoryOpen || versus);  // no empty bar while both doors wait
+  AnimatedButton& inventory =
+      Button("Inventory", bar.transform(), "ui/menu/inventory", {0.0f, 0.0f}, kRoundButton);
+  inventory.onClick().Subscribe(inventory, [] {
+    const UISceneManager* screens = UISceneManager::Instance();
+    if (screens && screens->scenes.size() > Hub::kInventoryScreen)
+      if (UIScene* screen = screens->scenes[Hub::kInventoryScreen].get())
+        UISceneEvent::Instance().OnOpenClick(*screen);
+  });
+  inventory.gameObject().SetActive(inventoryOpen);
+  AnimatedButton& pvp =
+      HubButton("PvP", bar.transform(), "ui/menu/pvp", hub, [](Hub& h) { h.PressedPvPBtn(); });
+  pvp.gameObject().SetActive(versus);
+  AnimatedButton& lock =
+      Button("LockPvp", pvp.transform(), "ui/menu/lock", {40.0f, -36.0f}, {84.0f, 98.0f});
+  const engine::Ref<Hub> target = hub;
+  lock.onClick().Subscribe(lock, [target] {
+    if (target) target->ClickPvpFirstTime();
+  });
+  hub.LockPvp = &lock.gameObject();
+}
+
+// The menu's own screen: background, title, versus name and the play button.
+UIScene& BuildHome(engine::Transform& canvas, Hub& hub, UIScene& levelList, UISceneEvent& bars) {
+  engine::RectTransform& home = FullNode("Home", canvas);
+  auto& screen = home.gameObject().AddComponent<UIScene>();
+  engine::Image& background =
+      Picture("Background", home.transform(), "ui/menu/menu_bg", {0.0f, 0.0f}, {1080.0f, 1920.0f});
+  background.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  background.rectTransform().SetSizeDelta({0.0f, 0.0f});
+  background.raycastTarget = false;
+  engine::RectTransform& room = FullNode("Room", home.transform());
+  room.SetOffsetMax({0.0f, -BannerRoom()});
+  engine::Image& ribbon = Picture("Title", room.transform(), "ui/menu/title_ribbon",
+                                  {0.0f, -150.0f}, {900.0f, 260.0f}, {0.5f, 1.0f});
+  ribbon.raycastTarget = false;
+  // The name is drawn in its own letters whatever the language.
+  Label("Name", ribbon.transform(), "TUMBRA", 130, {0.0f, 0.0f}, {700.0f, 150.0f}).font =
+      engine::TextScript::Latin;
+
+  engine::Image& plate = Picture("VersusName", room.transform(), "ui/bar_frame", {0.0f, -420.0f},
+                                 {300.0f, 80.0f}, {0.5f, 1.0f});
+  plate.raycastTarget = false;
+  plate.gameObject().SetActive(false);  // shown once the player has a versus name
+  Label("Text", plate.transform(), {}, 44, {0.0f, 0.0f}, {560.0f, 70.0f});
+  hub.Name = &plate.gameObject();
+
+  AnimatedButton& play =
+      Button("Play", room.transform(), "ui/menu/play", {0.0f, -380.0f}, {560.0f, 200.0f});
+  Label("Caption", play.transform(), {}, 84, {20.0f, 6.0f}, {380.0f, 130.0f}).localizationKey =
+      "Play";
+  const engine::Ref<Hub> target = hub;
+  const engine::Ref<UIScene> list = levelList;
+  play.onClick().Subscribe(play, [target, list] {
+    if (target && list) target->PresssPlayBtn2(*list);
+  });
+  bars.middleButtons.push_back(&play.transform());
+  hub.menuUI = &home.transform();
+  return screen;
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+  engine::BuildScope scope;
+  engine::RectTransform& canvasRect = engine::RectTransform::Create("MenuCanvas");
+  engine::GameObject& canvasObject = canvasRect.gameObject();
+  canvasObject.AddComponent<engine::Canvas>();
+  canvasObject.AddComponent<engine::CanvasScaler>();
+  canvasObject.AddComponent<CanvasAdapter>();
+  engine::Transform& canvas = canvasRect.transform();
+
+  auto& hub = engine::GameObject::Create("MenuUIController")->AddComponent<Hub>();
+  hub.canDestroyOnLoad = true;
+  const bool versus = Seam<MenuDoors>::current().versusOpen();
+  const GameData* catalogue = GameData::instance();
+  const int levelCount = catalogue ? static_cast<int>(catalogue->levelList.size()) : 0;
+
+  engine::Transform* grid = nullptr;
+  UIScene& levelList = BuildLevelListScreen(canvas, grid, levelCount, BannerRoom());
+  hub.levelGrid = grid;
+  hub.levelItemTemplate = LevelCardPrefab();
+
+  UISceneEvent& bars = BuildHubBars(canvas);
+  UIScene& home = BuildHome(canvas, hub, levelList, bars);
+  home.transform().SetAsFirstSibling();
+  BuildLeftBar(*bars.leftArea, hub);
+  BuildRightBar(*bars.rightArea, hub, versus);
+  BuildBottomBar(*bars.belowArea, hub, versus);
+  levelList.transform().SetAsLastSibling();
+
+  UIScene& reward = BuildRewardPopup(canvas);
+  hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();
+  hub.PopUpRank = &BuildRankUpPopup(canvas);
+  hub.CheckInternet = &BuildNoInternetNotice(canvas);
+  // While an opponent is searched, a tap anywhere says why the menu does not answer.
+  engine::Image& blocker = Dim("RaycastPrevent", canvas, engine::Color::clear());
+  auto& blockerTap = blocker.gameObject().AddComponent<AnimatedButton>();
+  blockerTap.tf = &blocker.transform();
+  blockerTap.onClick().Subscribe(blockerTap, [target = engine::Ref<Hub>(hub)] {
+    if (target) target->clickWhenFindMatch();
+  });
+  hub.raycastPrevent = &blocker.gameObject();
+  blocker.gameObject().SetActive(false);
+
+  auto& screens = canvasObject.AddComponent<UISceneManager>();
+  screens.scenes.resize(kScreenCount);
+  screens.scenes.front() = home;
+  screens.scenes[Hub::kLevelListScreen] = levelList;
+}

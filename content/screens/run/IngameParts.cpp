@@ -1,0 +1,80 @@
+#include "content/screens/run/IngameParts.h"
+
+#include "content/screens/UiParts.h"
+#include "engine/core/GameObject.h"
+
+namespace ingame_parts {
+CanvasTextLabel& BoundLabel(std::string name, engine::Transform& parent, int fontSize,
+                            glm::vec2 position, glm::vec2 size, engine::TextAnchor alignment,
+                            engine::Color color) {
+  engine::Text& text =
+      ui_parts::Label(std::move(name), parent, {}, fontSize, position, size, alignment, color);
+  auto& label = text.gameObject().AddComponent<CanvasTextLabel>();
+  label.target = text;
+  return label;
+}
+
+engine::Text& Caption(std::string name, engine::Transform& parent, std::string key, int fontSize,
+                      glm::vec2 position, glm::vec2 size, engine::TextAnchor alignment,
+                      engine::Color color) {
+  engine::Text& text =
+      ui_parts::Label(std::move(name), parent, {}, fontSize, position, size, alignment, color);
+  text.localizationKey = std::move(key);
+  return text;
+}
+
+AnimatedButton& IconButton(std::string name, engine::Transform& parent, std::string_view art,
+                           std::string_view icon, glm::vec2 position, float size,
+                           std::string captionKey, glm::vec2 anchor) {
+  AnimatedButton& button = ui_parts::Button(std::move(name), parent, art, position, {size, size});
+  auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(position);
+  engine::Transform& face = button.transform();
+  ui_parts::Picture("Icon", face, icon, {0.0f, size * 0.04f}, glm::vec2(size * 0.5f))
+      .raycastTarget = false;
+  if (!captionKey.empty())
+    Caption("Caption", face, std::move(captionKey), 34, {0.0f, -size * 0.5f - 26.0f},
+            {size + 90.0f, 52.0f});
+  return button;
+}
+
+AnimatedButton& WideButton(std::string name, engine::Transform& parent, std::string_view art,
+                           std::string_view icon, glm::vec2 position, glm::vec2 size,
+                           std::string captionKey) {
+  AnimatedButton& button = ui_parts::Button(std::move(name), parent, art, position, size);
+  engine::Transform& face = button.transform();
+  const float iconSize = size.y * 0.55f;
+  // The caption takes the room right of the icon, when there is one.
+  float left = -size.x * 0.5f + 30.0f;
+  if (!icon.empty()) {
+    const float iconX = -size.x * 0.5f + size.y * 0.55f;
+    ui_parts::Picture("Icon", face, icon, {iconX, size.y * 0.04f}, glm::vec2(iconSize))
+        .raycastTarget = false;
+    left = iconX + iconSize * 0.5f + 8.0f;
+  }
+  const float right = size.x * 0.5f - 30.0f;
+  if (!captionKey.empty())
+    Caption("Caption", face, std::move(captionKey), static_cast<int>(size.y * 0.38f),
+            {(left + right) * 0.5f, size.y * 0.04f}, {right - left, size.y * 0.7f});
+  return button;
+}
+
+Popup PopupShell(std::string name, engine::Transform& canvas, std::string_view art,
+                 glm::vec2 position, glm::vec2 size, glm::vec2 anchor, float dim) {
+  engine::RectTransform& root = ui_parts::FullNode(std::move(name), canvas);
+  auto& scene = root.gameObject().AddComponent<UIScene>();
+  scene.isPopUp = true;
+  scene.popStepTime = 0.1f;
+  scene.bgMask = ui_parts::Dim("Mask", root.transform(), {0.03f, 0.02f, 0.1f, dim});
+  engine::Image& body = ui_parts::Picture("Body", root.transform(), art, position, size, anchor);
+  return {scene, body.rectTransform()};
+}
+
+void Rest(UIScene& scene) {
+  scene.gameObject().AwakeNow();
+  scene.OnStart();
+}
+
+}  // namespace ingame_parts

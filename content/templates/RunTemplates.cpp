@@ -1,0 +1,33 @@
+#include "content/templates/RunTemplates.h"
+
+#include <algorithm>
+
+#include "content/templates/DollSkin.h"
+#include "content/templates/DollTemplate.h"
+#include "content/levels/Levels.h"
+#include "foundation/catalogue/GameData.h"
+
+namespace {
+
+const std::vector<DollSkin>& Skins() {
+  static const std::vector<DollSkin> skins = DollSkin::LoadAll();
+  return skins;
+}
+
+void AttachLevel(LevelTemplate& level) {
+  if (!level.prefab) level.prefab = LevelLayout(level.levelID);
+}
+
+}  // namespace
+
+void AttachRunTemplates(GameData& data) {
+  for (ItemTemplate& doll : data.dollPoolPrefab) {
+    if (doll.prefab) continue;
+    const auto& skins = Skins();
+    const auto skin = std::find_if(skins.begin(), skins.end(),
+                                   [&](const DollSkin& s) { return s.id == doll.id; });
+    if (skin != skins.end()) doll.prefab = DollTemplate(*skin);
+  }
+  for (LevelTemplate& level : data.levelList) AttachLevel(level);
+  if (data.levelPrefab) AttachLevel(*data.levelPrefab);
+}

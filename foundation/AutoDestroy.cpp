@@ -1,7 +1,0 @@
-#include "foundation/AutoDestroy.h"
-
-#include "engine/core/GameObject.h"
-
-void AutoDestroy::Start() {
-  engine::Object::Destroy(&gameObject(), timeDestroy);
-}

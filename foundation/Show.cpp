@@ -1,6 +1,0 @@
-#include "foundation/Show.h"
-
-void Show::ShowOnClick() {
-  if (pane) pane->SetActive(!isOn);
-  isOn = !isOn;
-}

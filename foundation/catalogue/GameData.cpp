@@ -1,0 +1,112 @@
+#include "foundation/catalogue/GameData.h"
+
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/TextScript.h"
+#include "engine/ui/TextLanguage.h"
+#include "foundation/wiring/FoundationHooks.h"
+#include "foundation/save/PlayerPersistentData.h"
+#include "foundation/wiring/ServiceSlot.h"
+
+GameData* GameData::instance() {
+  return ServiceSlot<GameData>::FindOrAdopt();
+}
+
+PlayerPersistentData* GameData::pData() const {
+  return PlayerPersistentData::instance();
+}
+
+void GameData::Awake() {
+  ServiceSlot<GameData>::Claim(*this, true);
+}
+
+void GameData::Start() {
+  _localization = engine::FindObjectOfType<Localization>();
+  if (engine::PlayerPrefs::GetInt("SelectedLang?", 0) != 1 && _localization)
+    _localization->SetCurrentLanguage(LanguageForDevice(engine::Application::systemLanguage()));
+  LoadLanguagleFile();
+  // Canvas texts with a key show the selected pack's phrase in the language's font.
+  const engine::Ref<GameData> self(*this);
+  ownsTextLanguage_ = true;
+  engine::TextLanguage::Set(
+      [self](std::string_view key) {
+        const std::optional<std::string> phrase = self ? self->Phrase(key) : std::nullopt;
+        return phrase ? *phrase : std::string(key);
+      },
+      [self]() -> std::optional<engine::TextScript> {
+        if (!self || !self->_localization) return std::nullopt;
+        return engine::ScriptOfLanguage(self->_localization->CurrentLanguage());
+      });
+}
+
+void GameData::OnDestroy() {
+  if (ownsTextLanguage_) engine::TextLanguage::Clear();
+}
+
+void GameData::Update() {
+  // The localisation is searched for only when the one held is gone: a search walks every
+  // object of the loaded scenes.
+  if (!_localization) _localization = engine::FindObjectOfType<Localization>();
+  LoadLanguagleFile();
+}
+
+void GameData::LoadLanguagleFile() {
+  if (!packsParsed_) {
+    for (std::size_t i = 0; i < langPacks.size(); ++i) {
+      langNodes_[i] = nlohmann::json::parse(langPacks[i], nullptr, false);
+      if (langNodes_[i].is_discarded() || !langNodes_[i].is_object()) {
+        engine::Log::Error("Language pack '{}' is not a JSON object; its texts read as none",
+                           kLanguageNames[i]);
+        langNodes_[i] = nlohmann::json::object();
+      }
+    }
+    packsParsed_ = true;
+  }
+  if (!_localization) return;
+  if (const int index = LanguageIndex(_localization->CurrentLanguage()); index >= 0)
+    selectedPack_ = index;
+}
+
+const nlohmann::json* GameData::selectedLangpack() const {
+  return selectedPack_ < 0 ? nullptr : &langNodes_[static_cast<std::size_t>(selectedPack_)];
+}
+
+std::optional<std::string> GameData::Phrase(std::string_view key) const {
+  const nlohmann::json* pack = selectedLangpack();
+  if (!pack) return std::nullopt;
+  const auto it = pack->find(key);
+  if (it == pack->end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+void GameData::AchivementUpdate(int elementid, std::int64_t amount) {
+  for (auto& record : achievementPool)
+    if (record.elementID == elementid) record.UpdateAchievement(amount);
+  FoundationHooks::achievementsUpdated().Invoke();
+}
+
+void GameData::GetRewardAchivement(int elementID) {
+  for (auto& record : achievementPool)
+    if (record.elementID == elementID) record.TakeReward();
+}
+
+int GameData::CountComplete() const {
+  int count = 0;
+  for (const auto& record : achievementPool)
+    if (record.currentState() == 2) ++count;
+  return count;
+}
+
+void GameData::SortLevels() {
+  for (std::size_t i = 0; i < levelList.size(); ++i)
+    for (std::size_t j = i + 1; j < levelList.size(); ++j)
+      if (levelList[j].price < levelList[i].price) std::swap(levelList[i], levelList[j]);
+}
+
+engine::GameObject* GameData::GroundInit() const {
+  return firstGroundPrefab ? engine::Instantiate(firstGroundPrefab) : nullptr;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "foundation/catalogue/GameAchievement.h"
+#include "foundation/catalogue/Languages.h"
+#include "foundation/catalogue/Localization.h"
+#include "foundation/catalogue/items/ItemTemplate.h"
+#include "foundation/catalogue/items/LevelTemplate.h"
+
+class PlayerPersistentData;
+
+// The catalogue shared by the whole run of the app: levels, item pools, achievements,
+// colours and icons (content set on its object), the values one scene leaves for the next,
+// and the language pack of the current language. Lives on a persistent object.
+class GameData : public engine::Component {
+ public:
+  // The registered catalogue; else the first active one in the loaded scenes, registered
+  // now; else null. Not to be read before the catalogue's object has woken.
+  static GameData* instance();
+
+  // Content.
+  std::vector<LevelTemplate> levelList;
+  std::vector<ItemTemplate> dollPoolPrefab;
+  std::vector<ItemTemplate> vehiclePoolPrefab;
+  std::vector<ItemTemplate> kitPoolPrefab;
+  std::vector<ItemTemplate> propPoolPrefab;
+  std::vector<GameAchievement> achievementPool;
+  engine::Prefab firstGroundPrefab;
+  std::vector<glm::vec4> BackgroundColors;  // RGBA, indexed by "LastBGId"
+  std::vector<glm::vec4> PlatformColors;    // RGBA, indexed by "LastPlatformId"
+  std::vector<std::string> dollIcons;       // sprite names by doll id
+  std::vector<std::string> vehicleIcons;    // by vehicle id + 1 (entry 0: no vehicle)
+  // The language packs' JSON texts, in kLanguageNames order.
+  std::array<std::string, kLanguageNames.size()> langPacks;
+
+  // Found in the loaded scenes every frame.
+  engine::Ref<Localization> _localization;
+
+  // Values one scene leaves for the next.
+  std::optional<LevelTemplate> levelPrefab;  // the level the next run plays
+  engine::Ref<engine::Transform> customLevel;
+  bool isFreeTrial = false;
+  bool startTicket = false;
+  int customFaceIndex = -1;
+  float editorPropAngularSpeed = 300.0f;
+  bool loadLevelsList = false;
+  int simulateCount = 0;
+
+  PlayerPersistentData* pData() const;
+
+  void Awake() override;
+  // Chooses the language on the first start, then selects its pack.
+  void Start() override;
+  // Follows the loaded scene's localisation and a language change within one frame.
+  void Update() override;
+  void OnDestroy() override;
+
+  // Feeds `amount` to every record of that element.
+  void AchivementUpdate(int elementid, std::int64_t amount);
+  // Pays every done record of that element.
+  void GetRewardAchivement(int elementID);
+  // Records whose prize is taken.
+  int CountComplete() const;
+
+  // Parses the packs (once) and selects the current language's; a language without a pack
+  // keeps the previous selection.
+  void LoadLanguagleFile();
+  // The selected pack, or null before the first selection.
+  const nlohmann::json* selectedLangpack() const;
+  // A text of the selected pack; none without a selection or when the pack lacks it.
+  std::optional<std::string> Phrase(std::string_view key) const;
+
+  // Sorts the levels by ascending price (an exchange sort).
+  void SortLevels();
+  // Builds a copy of firstGroundPrefab; null without one.
+  engine::GameObject* GroundInit() const;
+
+ private:
+  std::array<nlohmann::json, kLanguageNames.size()> langNodes_;
+  bool packsParsed_ = false;
+  int selectedPack_ = -1;
+  bool ownsTextLanguage_ = false;  // this catalogue set the canvas texts' language hook
+};

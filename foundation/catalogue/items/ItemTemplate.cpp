@@ -1,0 +1,20 @@
+#include "foundation/catalogue/items/ItemTemplate.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "foundation/catalogue/items/InstantiateObject.h"
+
+engine::GameObject* ItemTemplate::Instantiate(engine::Transform* parent) const {
+  if (!prefab) return nullptr;
+  engine::BuildScope scope;
+  engine::GameObject* object = engine::Instantiate(prefab, parent);
+  if (!object) return nullptr;
+  if (auto* item = object->GetComponent<InstantiateObject>()) {
+    item->price = price;
+    item->id = id;
+    item->totalWatchToUnlock = totalWatchToUnlock;
+    item->itemName = itemName;
+    item->isHide = isHide;
+  }
+  return object;
+}

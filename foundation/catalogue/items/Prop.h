@@ -1,0 +1,6 @@
+#pragma once
+
+#include "foundation/catalogue/items/InstantiateObject.h"
+
+// Base of every placeable trap and turret.
+class Prop : public InstantiateObject {};

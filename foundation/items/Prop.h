@@ -1,6 +1,0 @@
-#pragma once
-
-#include "foundation/items/InstantiateObject.h"
-
-// Base of every placeable trap and turret.
-class Prop : public InstantiateObject {};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "foundation/save/codec/LocalDateTime.h"
+
+// The wall clock the game reads dates from. Tests install their own "now".
+class LocalClock {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  static TimePoint Now();
+  // Now, as a local date and time.
+  static LocalDateTime LocalNow() { return LocalDateTime::FromTimePoint(Now()); }
+
+  // Replaces the system clock (tests); an empty function restores it.
+  static void SetNowSource(std::function<TimePoint()> source);
+};

@@ -1,0 +1,51 @@
+#include "foundation/screens/NoticePanel.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/TextLanguage.h"
+#include "engine/ui/UiTweens.h"
+
+namespace {
+
+constexpr float kPaneDelay = 1.0f;  // game time
+
+}  // namespace
+
+void NoticePanel::Start() {
+  gameObject().SetActive(false);
+}
+
+void NoticePanel::Show(const std::string& notice) {
+  if (noticeTxt) noticeTxt->text = engine::TextLanguage::Translate(notice);
+  gameObject().SetActive(true);
+  if (!canvasGroup) return;
+  engine::Tween::Kill(canvasGroup);
+  canvasGroup->SetAlpha(0.0f);
+  const engine::Ref<engine::CanvasGroup> group = canvasGroup;
+  const engine::Ref<engine::GameObject> panel = &gameObject();
+  engine::DOFade(*canvasGroup, 1.0f, kFade)
+      .SetEase(engine::Ease::Linear)
+      .SetUpdate(engine::UpdateClock::Real)
+      .OnComplete([group, panel] {
+        if (!group) return;
+        engine::DOFade(*group, 0.0f, kFade)
+            .SetDelay(kStay)
+            .SetEase(engine::Ease::Linear)
+            .SetUpdate(engine::UpdateClock::Real)
+            .OnComplete([panel] {
+              if (panel) panel->SetActive(false);
+            });
+      });
+}
+
+void NoticePanel::OpenPane() {
+  Invoke(
+      "OpenPane",
+      [this] {
+        if (Pane) Pane->SetActive(true);
+      },
+      kPaneDelay);
+}
+
+void NoticePanel::ClosePane() {
+  if (Pane) Pane->SetActive(false);
+}

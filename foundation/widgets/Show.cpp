@@ -1,0 +1,6 @@
+#include "foundation/widgets/Show.h"
+
+void Show::ShowOnClick() {
+  if (pane) pane->SetActive(!isOn);
+  isOn = !isOn;
+}

@@ -1,0 +1,26 @@
+#include "gameplay/screens/EndgameRow.h"
+
+#include <algorithm>
+#include <cmath>
+
+double EndgameRow::Step(float deltaTime, float fixedDeltaTime, float timeRun) const {
+  const double magnitude = std::abs(static_cast<double>(value));
+  if (!(timeRun > 0.0f)) return magnitude;
+  const float dt = deltaTime > 0.0f ? deltaTime : fixedDeltaTime;
+  if (!(dt > 0.0f)) return magnitude;
+  return magnitude * static_cast<double>(dt) / static_cast<double>(timeRun);
+}
+
+double EndgameRow::Next(double current, double step) const {
+  const double target = static_cast<double>(value);
+  return std::min(std::max(current + step, current), target);
+}
+
+void EndgameRow::Show(double current) const {
+  TextLabel* text = label.get();
+  if (!text) return;
+  if (Arrived(current))
+    text->SetText(std::to_string(value));
+  else
+    text->SetText(std::to_string(static_cast<std::int64_t>(std::floor(current))));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "foundation/widgets/TextLabel.h"
+#include "gameplay/run/GameState.h"
+
+class GameController;
+class GameData;
+class PlayerPersistentData;
+class Recycled_EndgameUIController;
+class Recycled_PowerBar;
+class UIScene;
+
+// The run's HUD: switches its panels and the power bar's look with every state of the run
+// controller, spends the chosen kit at the launch, shows the running score and the level's
+// best, and opens the end-of-run screen (with an interstitial) when the run is over, unless
+// the tutorial has asked to take that moment over.
+class IngameUIController : public engine::Component {
+ public:
+  // The first HUD to wake (while it lives), or null.
+  static IngameUIController* Instance();
+
+  engine::Ref<GameController> gameController;  // taken when it starts
+  engine::Ref<PlayerPersistentData> playerData;
+  engine::Ref<GameData> data;
+  // Set on the scene object.
+  engine::Ref<Recycled_PowerBar> pBar;
+  engine::Ref<engine::GameObject> groupBottomSimulating;  // shown during the flight
+  engine::Ref<engine::GameObject> simulating;             // shown before the launch
+  engine::Ref<engine::GameObject> kitGrid;
+  engine::Ref<UIScene> endgame;
+  engine::Ref<Recycled_EndgameUIController> endgameController;
+  engine::Ref<TextLabel> lbScore;
+  engine::Ref<TextLabel> lbBest;
+  // Run once, instead of the end-of-run screen, at the next POSTGAME (set by the tutorial).
+  std::function<void()> endgameCallback;
+
+  void Awake() override;
+  // Subscribes to the run controller and shows the look of its current state.
+  void Start() override;
+  void OnDestroy() override;
+
+  void OnGameStateChange(GAMESTATE state);
+  // The running total, and the level's stored best.
+  void ShowScore(std::int64_t total);
+  // Opens the end-of-run screen (as a popup, or as a full screen) and fills it with the score
+  // sheet.
+  void ShowEndgame(bool isPopUp);
+  // Buttons: the banner ad.
+  void ShowBanner();
+  void HideBanner();
+
+ private:
+  void EndOfRun();
+
+  // The end of this run has been handled (a resume from a pause in POSTGAME raises it again).
+  bool runEnded_ = false;
+};

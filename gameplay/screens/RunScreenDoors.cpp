@@ -1,0 +1,51 @@
+#include "gameplay/screens/RunScreenDoors.h"
+
+#include "engine/core/Log.h"
+#include "foundation/screens/NoticePanel.h"
+#include "foundation/save/PlayerPersistentData.h"
+#include "foundation/scenes/SceneLoadFollowUps.h"
+#include "foundation/wiring/Seam.h"
+#include "foundation/catalogue/items/ShopType.h"
+#include "gameplay/kits/Kit.h"
+#include "gameplay/run/GameController.h"
+#include "services/VelmoBridge.h"
+
+void RunScreenDoors::ShowInterstitial() {
+  if (VelmoBridge* facade = VelmoBridge::instance()) facade->ShowInterstitial();
+}
+
+void RunScreenDoors::ShowRewarded(std::function<void()> onCompleted) {
+  if (VelmoBridge* facade = VelmoBridge::instance())
+    facade->ShowRewarded(std::move(onCompleted));
+  else
+    engine::Log::Warning("no ad service: the rewarded ad is not shown");
+}
+
+void RunScreenDoors::ShowBannerAds() {
+  if (VelmoBridge* facade = VelmoBridge::instance()) facade->ShowBannerAds();
+}
+
+void RunScreenDoors::HideBanner() {
+  if (VelmoBridge* facade = VelmoBridge::instance()) facade->HideBanner();
+}
+
+void RunScreenDoors::LogEvent(const std::string& name) {
+  if (VelmoBridge* facade = VelmoBridge::instance()) facade->LogEvent(name);
+}
+
+bool RunScreenDoors::CheckEnoughCoin(int price) {
+  const PlayerPersistentData* store = PlayerPersistentData::instance();
+  if (store && store->Coin() >= price) return true;
+  NoticePanel::Instance().Show("Not enough coin, get more coin here");
+  return false;
+}
+
+void RunScreenDoors::ShowShopOpenButton(bool shown) {
+  Seam<SceneLoadFollowUps>::current().ShowShopOpenButton(shown);
+}
+
+void RunScreenDoors::ConsumeChosenKit(const GameController& run) {
+  PlayerPersistentData* store = PlayerPersistentData::instance();
+  if (store && run.currentKit && run.lastKitID >= 0)
+    store->ConsumeKit(ItemKey(SHOP_TYPE::KIT, run.lastKitID));
+}
