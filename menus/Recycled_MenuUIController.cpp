@@ -93,7 +93,7 @@ void Recycled_MenuUIController::Start() {
     Invoke(
         "OpenLevelList",
         [this] {
-          if (UIScene* list = MenuScreen(kLevelListScreen)) PresssPlayBtn2(*list);
+          if (UIScene* list = MenuScreen(kLevelListScreen)) PressPlayBtn2(*list);
         },
         0.0f);
 }
@@ -131,7 +131,7 @@ void Recycled_MenuUIController::PressedPlayBtn(UIScene& chooseMap) {
   UISceneEvent::Instance().OnOpenClick(chooseMap);
 }
 
-void Recycled_MenuUIController::PresssPlayBtn2(UIScene& chooseMap) {
+void Recycled_MenuUIController::PressPlayBtn2(UIScene& chooseMap) {
   if (firstTime) {
     ShowLevels();
     firstTime = false;

@@ -63,7 +63,7 @@ class Recycled_MenuUIController : public Singleton<Recycled_MenuUIController> {
   // Opens the level list screen.
   void PressedPlayBtn(UIScene& chooseMap);
   // The same; the first call in the scene also builds the level list.
-  void PresssPlayBtn2(UIScene& chooseMap);
+  void PressPlayBtn2(UIScene& chooseMap);
   // 500 coins and the reward popup for a completed rewarded ad.
   void WatchAdsFreeCoin();
   // Flips the stored sound flag and starts or stops the menu music.

@@ -143,7 +143,7 @@ void VelmoBridge::RateGame() {
   engine::Platform::urls().OpenUrl(url);
 }
 
-void VelmoBridge::OnCornfirmAds() {
+void VelmoBridge::OnConfirmAds() {
   LoadAndShowCmpFlow();
 }
 

@@ -91,7 +91,7 @@ class VelmoBridge : public engine::Component {
   // Opens the store page.
   void RateGame();
   // Opens the privacy-options form.
-  void OnCornfirmAds();
+  void OnConfirmAds();
   void LoadAndShowCmpFlow();
 
   // The cross-promotion button's corner (a CrossPromotionPosition number) and visibility.

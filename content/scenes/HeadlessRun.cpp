@@ -147,7 +147,7 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
     report.flightTime = d->TotalAirTime;
     report.flips = d->TotalFlipCount;
     report.broken = d->listBreakPart;
-    report.torn = d->listTearedPart;
+    report.torn = d->listTornPart;
   }
   return report;
 }

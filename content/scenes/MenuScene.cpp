@@ -116,7 +116,7 @@ void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool versus) {
   AnimatedButton& privacy =
       Button("Privacy", bar.transform(), "ui/menu/privacy", {0.0f, 0.0f}, kRoundButton);
   privacy.onClick().Subscribe(privacy, [] {
-    if (VelmoBridge* facade = VelmoBridge::instance()) facade->OnCornfirmAds();
+    if (VelmoBridge* facade = VelmoBridge::instance()) facade->OnConfirmAds();
   });
   hub.gdprBtn = &privacy.gameObject();
 }
@@ -178,7 +178,7 @@ UIScene& BuildHome(engine::Transform& canvas, Hub& hub, UIScene& levelList, UISc
   const engine::Ref<Hub> target = hub;
   const engine::Ref<UIScene> list = levelList;
   play.onClick().Subscribe(play, [target, list] {
-    if (target && list) target->PresssPlayBtn2(*list);
+    if (target && list) target->PressPlayBtn2(*list);
   });
   bars.middleButtons.push_back(&play.transform());
   hub.menuUI = &home.transform();

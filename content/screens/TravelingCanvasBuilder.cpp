@@ -92,8 +92,8 @@ void BuildLoader(engine::Transform& root) {
   loader.bicycle = space.rider;
   loader.prog = space.bar;
   loader.chrismas = chrismas.root;
-  loader.bicycleChrismas = chrismas.rider;
-  loader.progressChrismas = chrismas.bar;
+  loader.bicycleChristmas = chrismas.rider;
+  loader.progressChristmas = chrismas.bar;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ GameAchievement::GameAchievement(int id, int element, std::string image, int amo
                                  std::string pref)
     : achieID(id),
       elementID(element),
-      imageAchie(std::move(image)),
+      imageAchievement(std::move(image)),
       achieAmount(amount),
       achieReward(reward),
       achiePref(std::move(pref)) {}

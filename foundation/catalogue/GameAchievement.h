@@ -10,12 +10,12 @@
 // absent or unreadable).
 class GameAchievement {
  public:
-  GameAchievement(int achieID, int elementID, std::string imageAchie, int achieAmount,
+  GameAchievement(int achieID, int elementID, std::string imageAchievement, int achieAmount,
                   int achieReward, std::string achiePref);
 
   int achieID;
   int elementID;
-  std::string imageAchie;  // sprite name
+  std::string imageAchievement;  // sprite name
   int achieAmount;         // target
   int achieReward;         // coins
   std::string achiePref;   // preferences key of the progress record

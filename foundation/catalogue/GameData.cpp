@@ -83,13 +83,13 @@ std::optional<std::string> GameData::Phrase(std::string_view key) const {
   return it->get<std::string>();
 }
 
-void GameData::AchivementUpdate(int elementid, std::int64_t amount) {
+void GameData::AchievementUpdate(int elementid, std::int64_t amount) {
   for (auto& record : achievementPool)
     if (record.elementID == elementid) record.UpdateAchievement(amount);
   FoundationHooks::achievementsUpdated().Invoke();
 }
 
-void GameData::GetRewardAchivement(int elementID) {
+void GameData::GetRewardAchievement(int elementID) {
   for (auto& record : achievementPool)
     if (record.elementID == elementID) record.TakeReward();
 }

@@ -68,9 +68,9 @@ class GameData : public engine::Component {
   void OnDestroy() override;
 
   // Feeds `amount` to every record of that element.
-  void AchivementUpdate(int elementid, std::int64_t amount);
+  void AchievementUpdate(int elementid, std::int64_t amount);
   // Pays every done record of that element.
-  void GetRewardAchivement(int elementID);
+  void GetRewardAchievement(int elementID);
   // Records whose prize is taken.
   int CountComplete() const;
 

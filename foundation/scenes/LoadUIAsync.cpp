@@ -27,7 +27,7 @@ LoadUIAsync* LoadUIAsync::instance() {
 
 void LoadUIAsync::Awake() {
   ServiceSlot<LoadUIAsync>::Claim(*this, false);
-  isChrismasEvent = engine::PlayerPrefs::GetString("isChrismasEvent") == "True";
+  isChristmasEvent = engine::PlayerPrefs::GetString("isChrismasEvent") == "True";
   if (space) space->SetActive(false);
   if (chrismas) chrismas->SetActive(false);
 }
@@ -98,9 +98,9 @@ void LoadUIAsync::StartLoad(std::string sceneName) {
 }
 
 engine::Routine LoadUIAsync::LoadYourAsyncScene(std::string sceneName) {
-  const engine::Ref<engine::GameObject> overlay = isChrismasEvent ? chrismas : space;
-  const engine::Ref<engine::RectTransform> figure = isChrismasEvent ? bicycleChrismas : bicycle;
-  const engine::Ref<engine::Image> bar = isChrismasEvent ? progressChrismas : prog;
+  const engine::Ref<engine::GameObject> overlay = isChristmasEvent ? chrismas : space;
+  const engine::Ref<engine::RectTransform> figure = isChristmasEvent ? bicycleChristmas : bicycle;
+  const engine::Ref<engine::Image> bar = isChristmasEvent ? progressChristmas : prog;
   if (figure) figure->SetAnchoredPosition(kRiderStart);
   if (bar) bar->SetFillAmount(kStartFill);
   if (overlay) overlay->SetActive(true);

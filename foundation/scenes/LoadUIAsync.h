@@ -27,7 +27,7 @@ class LoadUIAsync : public engine::Component {
   int mapIndex = -1;             // saved map for the next load; -1: none
   std::string mapName;           // name of a new map made in the editor
   bool fromEditor = false;       // the next gameplay load play-tests the map open in the editor
-  bool isChrismasEvent = false;  // read when the loader wakes
+  bool isChristmasEvent = false;  // read when the loader wakes
 
   // Set on the scene object: the normal and the seasonal overlay, each with its riding
   // figure and its progress bar (the two share one layout).
@@ -35,8 +35,8 @@ class LoadUIAsync : public engine::Component {
   engine::Ref<engine::RectTransform> bicycle;
   engine::Ref<engine::Image> prog;
   engine::Ref<engine::GameObject> chrismas;
-  engine::Ref<engine::RectTransform> bicycleChrismas;
-  engine::Ref<engine::Image> progressChrismas;
+  engine::Ref<engine::RectTransform> bicycleChristmas;
+  engine::Ref<engine::Image> progressChristmas;
 
   void Awake() override;
 

@@ -110,9 +110,9 @@ void Doll::OnPartBreak(int damage, DollPart& part) {
 void Doll::OnPartTear(DollPart& part) {
   const std::string& name = part.gameObject().name();
   if (name == "Head") StopScream();
-  AddOnce(listTearedPart, name);
+  AddOnce(listTornPart, name);
   const auto points =
-      DismemberPoints(part.partDamageMulti, static_cast<int>(listTearedPart.size()));
+      DismemberPoints(part.partDamageMulti, static_cast<int>(listTornPart.size()));
   if (Score* sheet = ScoreSheet()) sheet->addScore(points, SCORE_TYPE::DISMEMBER, false);
 }
 
@@ -170,7 +170,7 @@ DollPart* Doll::getPart(std::string_view name) const {
   return it == parts.end() ? nullptr : it->second.get();
 }
 
-void Doll::IngnoreCollider(engine::Collider& c) const {
+void Doll::IgnoreCollider(engine::Collider& c) const {
   for (const auto& [name, ref] : parts)
     if (const DollPart* part = ref.get())
       for (engine::Collider* own : part->gameObject().GetComponents<engine::Collider>())
@@ -178,7 +178,7 @@ void Doll::IngnoreCollider(engine::Collider& c) const {
 }
 
 bool Doll::IsTorn(std::string_view name) const {
-  return Holds(listTearedPart, name);
+  return Holds(listTornPart, name);
 }
 
 bool Doll::IsBroken(std::string_view name) const {

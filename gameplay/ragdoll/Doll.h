@@ -43,7 +43,7 @@ class Doll : public InstantiateObject {
   float pushForce = 0.0f;       // strength of the push without a vehicle
   float minPitch = 0.75f;
   float maxPitch = 1.0f;
-  std::vector<std::string> listTearedPart;  // each name once
+  std::vector<std::string> listTornPart;  // each name once
   std::vector<std::string> listBreakPart;   // each name once
   engine::Ref<DollPart> hip;
   engine::Ref<engine::Transform> pushStart;             // the push marker
@@ -109,7 +109,7 @@ class Doll : public InstantiateObject {
   void NoVelocity() const;
   DollPart* getPart(std::string_view name) const;
   // Every part stops colliding with `c`.
-  void IngnoreCollider(engine::Collider& c) const;
+  void IgnoreCollider(engine::Collider& c) const;
   // The torn-part list holds `name`.
   bool IsTorn(std::string_view name) const;
   // The broken-part list holds `name`.

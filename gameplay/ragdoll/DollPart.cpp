@@ -88,10 +88,10 @@ void DollPart::OnCollisionEnter(const engine::Collision& collision) {
   const int damage = HitDamage(glm::length(collision.relativeVelocity), partDamageMulti);
   const glm::vec3 at =
       collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
-  ControllDamge(damage, at);
+  ControlDamage(damage, at);
 }
 
-void DollPart::ControllDamge(int damage, const glm::vec3& position) {
+void DollPart::ControlDamage(int damage, const glm::vec3& position) {
   Doll* owner = doll.get();
   if (!owner || owner->IsTorn(gameObject().name())) return;
   const HitOutcome outcome = ClassifyHit(damage, owner->minDamage, owner->ForceShowBone);
@@ -138,7 +138,7 @@ void DollPart::ChangePitch(float pitch) const {
 }
 
 void DollPart::IgnoreCollider(engine::Collider& c) const {
-  if (Doll* owner = doll.get()) owner->IngnoreCollider(c);
+  if (Doll* owner = doll.get()) owner->IgnoreCollider(c);
 }
 
 void DollPart::SetSpring(float spring, float damper, float targetDegrees) const {

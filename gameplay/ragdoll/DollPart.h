@@ -22,7 +22,7 @@ class Doll;
 
 // One body of the doll: turns collisions into damage, flashes its sprites, shows its bone on
 // heavy hits and tears off when its hinge breaks, reporting a hit, a broken bone and a tear
-// to its doll. Traps and weapons may call ControllDamge and IgnoreCollider directly.
+// to its doll. Traps and weapons may call ControlDamage and IgnoreCollider directly.
 class DollPart : public GroundDetector {
  public:
   float partDamageMulti = 1.0f;
@@ -56,7 +56,7 @@ class DollPart : public GroundDetector {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
   // A hit of `damage` at `position` (world units).
-  void ControllDamge(int damage, const glm::vec3& position);
+  void ControlDamage(int damage, const glm::vec3& position);
   // The doll's set-up when it starts: multiplier, sorting offset and hinge break limits.
   void setPart(Doll& owner, float multiplier, int orderInLayer, int jointBreakForce);
   // The part's two sounds: the sources on the first and second child of `audio`.

@@ -153,16 +153,16 @@ void GameController::CountAchievements() const {
       1,
       total,
       doll ? static_cast<std::int64_t>(doll->listBreakPart.size()) : 0,
-      doll ? static_cast<std::int64_t>(doll->listTearedPart.size()) : 0,
+      doll ? static_cast<std::int64_t>(doll->listTornPart.size()) : 0,
       doll ? RoundHalfEven(doll->TotalAirTime) : 0,
       doll ? TruncateToInt64(doll->TotalFlipCount) : 0,
       vehicle ? vehicle->totalBreaks : 0,
       total / 30,
   };
   // Element ids by group; the last amount goes to the first group only.
-  for (int i = 0; i < 8; ++i) data->AchivementUpdate(1 + i, amounts[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < 7; ++i) data->AchivementUpdate(11 + i, amounts[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < 7; ++i) data->AchivementUpdate(18 + i, amounts[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 8; ++i) data->AchievementUpdate(1 + i, amounts[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 7; ++i) data->AchievementUpdate(11 + i, amounts[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 7; ++i) data->AchievementUpdate(18 + i, amounts[static_cast<std::size_t>(i)]);
 }
 
 void GameController::CheckShowRate() const {

@@ -113,15 +113,15 @@ TEST_F(LevelListTest, CardsFollowTheListOrderAndShowTheLevel) {
 TEST_F(LevelListTest, OpeningTheListAgainNeverAddsASecondSetOfCards) {
   OpenWith({TestLevel(0, 0), TestLevel(1, 500)});
   UIScene& screen = LevelListScreen();
-  hub().PresssPlayBtn2(screen);
-  hub().PresssPlayBtn2(screen);
+  hub().PressPlayBtn2(screen);
+  hub().PressPlayBtn2(screen);
   hub().ShowLevels();  // the achievements screen's go-to button builds it again
   Frames(2, 0.02f);
   EXPECT_EQ(hub().levelGrid->childCount(), 2);
   EXPECT_EQ(CardIds(), (std::vector<int>{0, 1}));
   ReloadMenu();
   catalogue().levelList = {TestLevel(0, 0), TestLevel(1, 500), TestLevel(2, 900)};
-  hub().PresssPlayBtn2(LevelListScreen());
+  hub().PressPlayBtn2(LevelListScreen());
   Frames(2, 0.02f);
   EXPECT_EQ(hub().levelGrid->childCount(), 3) << "a new menu load builds its own list once";
 }

@@ -41,7 +41,7 @@ TEST_F(MenuPicturesTest, TheMenuAndTheLevelListAreDrawn) {
   EXPECT_GT(play.g, play.r);
   EXPECT_GT(play.g, play.b);
 
-  hub().PresssPlayBtn2(
+  hub().PressPlayBtn2(
       *UISceneManager::Instance()->scenes[Recycled_MenuUIController::kLevelListScreen]);
   Run(1.5f);
   const auto list = Shot("level_list");

@@ -84,7 +84,7 @@ TEST_F(ConsentOrderTest, ThePrivacyButtonFollowsWhatTheServiceHeldBeforeTheUpdat
   EXPECT_TRUE(second.isHaveGDPR);
   EXPECT_TRUE(log_.Contains("GDPR require"));
 
-  second.OnCornfirmAds();
+  second.OnConfirmAds();
   ASSERT_TRUE(consent_->formShowing());
   second.isHaveGDPR = false;
   overlay_->Press(1);
@@ -95,7 +95,7 @@ TEST_F(ConsentOrderTest, ThePrivacyButtonFollowsWhatTheServiceHeldBeforeTheUpdat
 TEST_F(ConsentOrderTest, APrivacyFormErrorIsLogged) {
   VelmoBridge& facade = Boot();
   Run(2.0f);
-  facade.OnCornfirmAds();  // not required: the service answers with an error
+  facade.OnConfirmAds();  // not required: the service answers with an error
   Frames(2, 0.02f);
   EXPECT_TRUE(log_.Contains("Error showing privacy options form with error: "));
   EXPECT_FALSE(facade.isHaveGDPR);

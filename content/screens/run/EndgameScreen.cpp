@@ -5,7 +5,7 @@
 #include "content/screens/UiParts.h"
 #include "content/screens/run/IngameParts.h"
 #include "engine/core/GameObject.h"
-#include "foundation/widgets/RotateEfffect_2.h"
+#include "foundation/widgets/RotateEffect_2.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/screens/Recycled_EndgameUIController.h"
 
@@ -53,7 +53,7 @@ void NewBestPane(engine::Transform& body, Recycled_EndgameUIController& screen) 
   engine::Image& rays =
       ui_parts::Picture("FxBestScore", body, "ui/ingame/rays", kBadge, {230.0f, 230.0f});
   rays.raycastTarget = false;
-  rays.gameObject().AddComponent<RotateEfffect_2>().rotatespeed = 40.0f;
+  rays.gameObject().AddComponent<RotateEffect_2>().rotatespeed = 40.0f;
   engine::Image& badge =
       ui_parts::Picture("BestScorePane", body, "ui/ingame/badge_best", kBadge, {360.0f, 118.0f});
   badge.raycastTarget = false;

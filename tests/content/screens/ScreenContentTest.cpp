@@ -47,7 +47,7 @@ TEST_F(ScreenContentTest, ThePersistentCanvasSwitchesScenesAndShowsToasts) {
   ASSERT_TRUE(pane.coinText);
   LoadUIAsync* loader = LoadUIAsync::instance();
   ASSERT_NE(loader, nullptr);
-  EXPECT_TRUE(loader->isChrismasEvent);
+  EXPECT_TRUE(loader->isChristmasEvent);
   EXPECT_FALSE(loader->space->activeSelf());
   loader->LoadMenu();
   EXPECT_TRUE(loader->chrismas->activeSelf());

@@ -223,18 +223,18 @@ TEST_F(CatalogueTest, AchievementRecordsGoFromRunningToDoneToTaken) {
                           GameAchievement(2, 8, "", 5, 50, "Rec2")};
   PlayerPrefs::SetString("Rec0", "8:0");
   store_->SetCoin(1000);
-  data.AchivementUpdate(3, 5);
+  data.AchievementUpdate(3, 5);
   EXPECT_EQ(PlayerPrefs::GetString("Rec0"), "13:1");
   EXPECT_EQ(PlayerPrefs::GetString("Rec1"), "5:0");
-  data.AchivementUpdate(3, 5);
+  data.AchievementUpdate(3, 5);
   EXPECT_EQ(PlayerPrefs::GetString("Rec0"), "13:1");  // done: further feeds are ignored
-  data.AchivementUpdate(99, 5);                       // no such element: nothing
+  data.AchievementUpdate(99, 5);                       // no such element: nothing
 
-  data.GetRewardAchivement(3);  // pays the done record only
+  data.GetRewardAchievement(3);  // pays the done record only
   EXPECT_EQ(store_->Coin(), 1200);
   EXPECT_EQ(PlayerPrefs::GetString("Rec0"), "13:2");
   EXPECT_EQ(PlayerPrefs::GetString("Rec1"), "10:0");
-  data.GetRewardAchivement(3);  // a repeated claim pays nothing
+  data.GetRewardAchievement(3);  // a repeated claim pays nothing
   EXPECT_EQ(store_->Coin(), 1200);
   EXPECT_EQ(data.CountComplete(), 1);
   EXPECT_TRUE(data.achievementPool[0].CheckAchievement());

@@ -152,7 +152,7 @@ TEST_F(CoinsTest, CoinWritesDoNotFeedTheVehiclePartsAchievement) {
   store.SetCoin(5000);
   store.checkBuy(100);
   EXPECT_EQ(data.achievementPool[0].currentPlayingAmount(), 0);
-  data.AchivementUpdate(7, 3);
+  data.AchievementUpdate(7, 3);
   EXPECT_EQ(data.achievementPool[0].currentPlayingAmount(), 3);
 }
 

@@ -64,8 +64,8 @@ class LoadUIAsyncTest : public testing_support::EngineTest {
                          .gameObject()
                          .AddComponent<engine::Image>();
     loader_->chrismas = &chrismas.gameObject();
-    loader_->bicycleChrismas = &engine::RectTransform::Create("bicycle", &chrismas.transform());
-    loader_->progressChrismas = &engine::RectTransform::Create("prog", &chrismas.transform())
+    loader_->bicycleChristmas = &engine::RectTransform::Create("bicycle", &chrismas.transform());
+    loader_->progressChristmas = &engine::RectTransform::Create("prog", &chrismas.transform())
                                      .gameObject()
                                      .AddComponent<engine::Image>();
   }
@@ -209,7 +209,7 @@ TEST_F(LoadUIAsyncTest, TheSeasonalOverlayOnlyForTrue) {
       engine::PlayerPrefs::DeleteKey("isChrismasEvent");
     }
     BuildLoader();
-    EXPECT_EQ(loader_->isChrismasEvent, seasonal);
+    EXPECT_EQ(loader_->isChristmasEvent, seasonal);
     EXPECT_FALSE(loader_->chrismas->activeSelf());
     loader_->LoadGameplay();
     EXPECT_EQ(loader_->chrismas->activeSelf(), seasonal);

@@ -14,7 +14,7 @@
 #include "foundation/widgets/ColorStorage.h"
 #include "foundation/wiring/Helper.h"
 #include "foundation/widgets/PosVehicle.h"
-#include "foundation/widgets/RotateEfffect_2.h"
+#include "foundation/widgets/RotateEffect_2.h"
 #include "foundation/widgets/Show.h"
 #include "foundation/widgets/TextLabel.h"
 #include "foundation/screens/UIElementAnim.h"
@@ -50,7 +50,7 @@ TEST_F(SmallComponentsTest, PerFrameBehavioursFollowGameTime) {
        {Case{1.0f, 30.0f, true}, Case{0.0f, 0.0f, false}, Case{0.25f, 7.5f, false}}) {
     SCOPED_TRACE(c.timeScale);
     Relaunch();
-    auto& spinner = engine::GameObject::Create("spinner")->AddComponent<RotateEfffect_2>();
+    auto& spinner = engine::GameObject::Create("spinner")->AddComponent<RotateEffect_2>();
     engine::RectTransform& vehicle = engine::RectTransform::Create("vehicle");
     vehicle.gameObject().AddComponent<PosVehicle>();
     vehicle.SetAnchoredPosition({120.0f, 400.0f});

@@ -30,7 +30,7 @@ class DollDamage : public RunFixture {
   }
 };
 
-// One hit through ControllDamge, with what it does to the sheet, the part and the run.
+// One hit through ControlDamage, with what it does to the sheet, the part and the run.
 TEST_F(DollDamage, TheDamageTableOfTheDefaultDoll) {
   struct Case {
     std::string part;
@@ -60,7 +60,7 @@ TEST_F(DollDamage, TheDamageTableOfTheDefaultDoll) {
     const auto effects = GameParticlesManager::instance()->instantiatedPaticles.size();
     const auto vibrations = Vibrations().size();
 
-    hit.ControllDamge(c.damage, hit.transform().position());
+    hit.ControlDamage(c.damage, hit.transform().position());
 
     EXPECT_EQ(sheet.damageScore - damage, c.damage);
     EXPECT_EQ(sheet.boneBreakScore - bones, c.boneBreak ? c.damage : 0);
@@ -79,7 +79,7 @@ TEST_F(DollDamage, TheDamageTableOfTheDefaultDoll) {
 }
 
 TEST_F(DollDamage, AHeadHitBelowTheBoneLineLeavesTheHeadUnbroken) {
-  part("Head").ControllDamge(119, part("Head").transform().position());
+  part("Head").ControlDamage(119, part("Head").transform().position());
   EXPECT_FALSE(run().breakHead);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(doll().IsBroken("Head"));  // the points and the list still count it
@@ -109,11 +109,11 @@ TEST_F(DollDamage, ATornPartTakesNoMoreHitsAndTearsOnce) {
   EXPECT_EQ(tears, 1);
   EXPECT_TRUE(foot.teared);
   EXPECT_EQ(run().scoreP1.dismemberScore, 281);
-  EXPECT_EQ(doll().listTearedPart, std::vector<std::string>{"LeftFoot"});
+  EXPECT_EQ(doll().listTornPart, std::vector<std::string>{"LeftFoot"});
 
   const auto total = run().scoreP1.totalScore;
   const auto effects = GameParticlesManager::instance()->instantiatedPaticles.size();
-  foot.ControllDamge(150, foot.transform().position());
+  foot.ControlDamage(150, foot.transform().position());
   EXPECT_EQ(run().scoreP1.totalScore, total);
   EXPECT_EQ(GameParticlesManager::instance()->instantiatedPaticles.size(), effects);
   Frames(3);
@@ -132,15 +132,15 @@ TEST_F(DollDamage, DismemberPointsGrowWithEveryTornPart) {
     Frames(2);
     EXPECT_EQ(run().scoreP1.dismemberScore - before, c.points) << c.part;
   }
-  EXPECT_EQ(doll().listTearedPart, (std::vector<std::string>{"LeftFoot", "Head", "RightArm"}));
+  EXPECT_EQ(doll().listTornPart, (std::vector<std::string>{"LeftFoot", "Head", "RightArm"}));
 }
 
 TEST_F(DollDamage, ASecondBreakDuringSlowMotionStretchesIt) {
   DollPart& chest = part("Chest");
-  chest.ControllDamge(115, chest.transform().position());
+  chest.ControlDamage(115, chest.transform().position());
   const float first = engine::Time::time();
   while (engine::Time::time() - first < 0.3f) Frames(1);
-  chest.ControllDamge(130, chest.transform().position());
+  chest.ControlDamage(130, chest.transform().position());
   const float second = engine::Time::time();
   while (engine::Time::time() - second < 0.45f) Frames(1);
   EXPECT_EQ(engine::Time::timeScale(), 0.5f);  // past the first one's end

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 
 // Turns about its forward axis at rotatespeed degrees per second of game time.
-class RotateEfffect_2 : public engine::Component {
+class RotateEffect_2 : public engine::Component {
  public:
   float rotatespeed = 30.0f;
 
