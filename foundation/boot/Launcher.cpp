@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
+#include "foundation/scenes/HeldSceneLoad.h"
 #include "foundation/wiring/Helper.h"
 
 namespace {
@@ -11,10 +12,9 @@ namespace {
 constexpr glm::vec2 kRiderStart{-533.0f, -174.0f};
 constexpr float kRiderEndX = 582.0f;
 constexpr float kStartFill = 0.1f;
-constexpr float kHeldProgress = 0.9f;  // where a load with activation held waits
-constexpr float kWaitAtHold = 1.0f;    // game time
-constexpr float kBarRun = 0.5f;        // real time
-constexpr float kDotStep = 0.2f;       // game time
+constexpr float kWaitAtHold = 1.0f;  // game time
+constexpr float kBarRun = 0.5f;      // real time
+constexpr float kDotStep = 0.2f;     // game time
 
 }  // namespace
 
@@ -37,22 +37,14 @@ void Launcher::LoadLevel(int scene) {
 engine::Routine Launcher::LoadAsyncGame(int scene) {
   const auto load = engine::SceneManager::LoadSceneAsync(scene);
   if (!load) co_return;
-  load->allowSceneActivation = false;
-  while (!load->isDone()) {
-    if (load->progress() == kHeldProgress) {
-      co_await engine::WaitForSeconds{kWaitAtHold};
-      // A run still under way goes on: a new one would replace it before it completes (the
-      // wait is game time, so at a high time scale it ends before the real-time bar).
-      if (!barRun_.IsActive()) RunBarToFull(load);
-    }
-    co_await engine::NextFrame{};
-  }
+  co_await HeldSceneLoad(load, kWaitAtHold,
+                         [this](std::function<void()> activate) { return RunBarToFull(activate); });
 }
 
-void Launcher::RunBarToFull(const std::shared_ptr<engine::AsyncOperation>& load) {
+engine::Tweener Launcher::RunBarToFull(const std::function<void()>& activate) {
   if (!view) {  // nothing to animate: the scene may come at once
-    load->allowSceneActivation = true;
-    return;
+    activate();
+    return {};
   }
   LauncherView& v = *view;
   engine::Tween::ToMember(
@@ -64,12 +56,12 @@ void Launcher::RunBarToFull(const std::shared_ptr<engine::AsyncOperation>& load)
       .SetEase(engine::Ease::Linear)
       .SetUpdate(engine::UpdateClock::Real);
   v.SetPicture(WheelChair2);
-  barRun_ = engine::Tween::ToMember(
-                v, "fill", [](LauncherView& t) { return t.fill(); },
-                [](LauncherView& t, float f) { t.SetFill(f); }, 1.0f, kBarRun)
-                .SetEase(engine::Ease::Linear)
-                .SetUpdate(engine::UpdateClock::Real)
-                .OnComplete([load] { load->allowSceneActivation = true; });
+  return engine::Tween::ToMember(
+             v, "fill", [](LauncherView& t) { return t.fill(); },
+             [](LauncherView& t, float f) { t.SetFill(f); }, 1.0f, kBarRun)
+      .SetEase(engine::Ease::Linear)
+      .SetUpdate(engine::UpdateClock::Real)
+      .OnComplete(activate);
 }
 
 engine::Routine Launcher::LoadText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,5 @@ class Launcher : public engine::Component {
  private:
   engine::Routine LoadAsyncGame(int scene);
   engine::Routine LoadText();
-  void RunBarToFull(const std::shared_ptr<engine::AsyncOperation>& load);
-
-  engine::Tweener barRun_;  // the bar's run to full
+  engine::Tweener RunBarToFull(const std::function<void()>& activate);
 };

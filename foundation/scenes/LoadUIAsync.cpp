@@ -5,8 +5,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/widgets/CoinPane.h"
+#include "foundation/scenes/HeldSceneLoad.h"
 #include "foundation/scenes/SceneLoadFollowUps.h"
+#include "foundation/widgets/CoinPane.h"
 #include "foundation/wiring/Seam.h"
 #include "foundation/wiring/ServiceSlot.h"
 
@@ -15,9 +16,8 @@ namespace {
 constexpr glm::vec2 kRiderStart{-533.0f, -174.0f};
 constexpr float kRiderEndX = 428.0f;
 constexpr float kStartFill = 0.1f;
-constexpr float kHeldProgress = 0.9f;  // where a load with activation held waits
-constexpr float kWaitAtHold = 0.1f;    // game time
-constexpr float kBarRun = 0.25f;       // real time
+constexpr float kWaitAtHold = 0.1f;  // game time
+constexpr float kBarRun = 0.25f;     // real time
 
 }  // namespace
 
@@ -110,15 +110,9 @@ engine::Routine LoadUIAsync::LoadYourAsyncScene(std::string sceneName) {
   const auto load = engine::SceneManager::LoadSceneAsync(sceneName);
   engine::Time::SetTimeScale(1.0f);
   if (load) {
-    load->allowSceneActivation = false;
-    while (!load->isDone()) {
-      if (load->progress() == kHeldProgress) {
-        co_await engine::WaitForSeconds{kWaitAtHold};
-        // A run still under way goes on: a new one would replace it before it completes.
-        if (!barRun_.IsActive()) RunBarToFull(figure.get(), bar.get(), load);
-      }
-      co_await engine::NextFrame{};
-    }
+    co_await HeldSceneLoad(load, kWaitAtHold, [figure, bar](std::function<void()> activate) {
+      return RunBarToFull(figure.get(), bar.get(), activate);
+    });
     FollowUp(sceneName);
   }
 
@@ -127,20 +121,20 @@ engine::Routine LoadUIAsync::LoadYourAsyncScene(std::string sceneName) {
   loading_ = false;
 }
 
-void LoadUIAsync::RunBarToFull(engine::RectTransform* figure, engine::Image* bar,
-                               const std::shared_ptr<engine::AsyncOperation>& load) {
+engine::Tweener LoadUIAsync::RunBarToFull(engine::RectTransform* figure, engine::Image* bar,
+                                          const std::function<void()>& activate) {
   if (figure)
     engine::DOAnchorPosX(*figure, kRiderEndX, kBarRun)
         .SetEase(engine::Ease::Linear)
         .SetUpdate(engine::UpdateClock::Real);
   if (!bar) {
-    load->allowSceneActivation = true;
-    return;
+    activate();
+    return {};
   }
-  barRun_ = engine::DOFillAmount(*bar, 1.0f, kBarRun)
-                .SetEase(engine::Ease::Linear)
-                .SetUpdate(engine::UpdateClock::Real)
-                .OnComplete([load] { load->allowSceneActivation = true; });
+  return engine::DOFillAmount(*bar, 1.0f, kBarRun)
+      .SetEase(engine::Ease::Linear)
+      .SetUpdate(engine::UpdateClock::Real)
+      .OnComplete(activate);
 }
 
 void LoadUIAsync::FollowUp(std::string_view sceneName) {

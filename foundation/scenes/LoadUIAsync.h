@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,9 +25,9 @@ class LoadUIAsync : public engine::Component {
   static LoadUIAsync* instance();
 
   eTypeScene currentScene = eTypeScene::Home;
-  int mapIndex = -1;             // saved map for the next load; -1: none
-  std::string mapName;           // name of a new map made in the editor
-  bool fromEditor = false;       // the next gameplay load play-tests the map open in the editor
+  int mapIndex = -1;              // saved map for the next load; -1: none
+  std::string mapName;            // name of a new map made in the editor
+  bool fromEditor = false;        // the next gameplay load play-tests the map open in the editor
   bool isChristmasEvent = false;  // read when the loader wakes
 
   // Set on the scene object: the normal and the seasonal overlay, each with its riding
@@ -59,10 +60,9 @@ class LoadUIAsync : public engine::Component {
   void ShowCoinPane(bool shown) const;
   void StartLoad(std::string sceneName);
   engine::Routine LoadYourAsyncScene(std::string sceneName);
-  void RunBarToFull(engine::RectTransform* figure, engine::Image* bar,
-                    const std::shared_ptr<engine::AsyncOperation>& load);
+  static engine::Tweener RunBarToFull(engine::RectTransform* figure, engine::Image* bar,
+                                      const std::function<void()>& activate);
   void FollowUp(std::string_view sceneName);
 
   bool loading_ = false;
-  engine::Tweener barRun_;  // the bar's run to full
 };
