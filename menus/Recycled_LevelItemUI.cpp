@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "foundation/feedback/AudioManager.h"
 #include "foundation/screens/NoticePanel.h"
-#include "foundation/wiring/Seam.h"
 #include "foundation/screens/UISceneEvent.h"
+#include "foundation/wiring/Seam.h"
 #include "menus/LevelArt.h"
 #include "menus/MenuDoors.h"
 #include "menus/PriceText.h"
@@ -115,7 +115,9 @@ void Recycled_LevelItemUI::ShowOwnership(bool owned, bool atListSize) {
 
 void Recycled_LevelItemUI::OnCoinAmountChange(int coin) {
   if (coin >= price) return;
-  SetShown(videoButton, true);
+  if (playerPersistentData &&
+      playerPersistentData->RewardedLevelPlayToday() < kRewardedLevelPlaysPerDay)
+    SetShown(videoButton, true);
   Tint(sprPrice, {kGreyPrice, kGreyPrice, kGreyPrice, 1.0f});
 }
 

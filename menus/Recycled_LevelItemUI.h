@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/catalogue/items/LevelTemplate.h"
 #include "foundation/lists/GridItem.h"
 #include "foundation/lists/LevelCardClicks.h"
 #include "foundation/save/PlayerPersistentData.h"
-#include "foundation/catalogue/items/LevelTemplate.h"
 
 class Recycled_MenuUIController;
 
@@ -64,8 +64,12 @@ class Recycled_LevelItemUI : public GridItem, public LevelCardClicks {
   void EffectOn();
   void EffectOff();
   const std::string& GetItemString() const { return itemString; }
-  // Coins short of the price: offers the video button and greys the price badge.
+  // Coins short of the price: offers the video button (while fewer than
+  // kRewardedLevelPlaysPerDay rewarded level plays were counted today) and greys the price
+  // badge.
   void OnCoinAmountChange(int coin);
+
+  static constexpr int kRewardedLevelPlaysPerDay = 15;
 
  private:
   bool Owned() const;

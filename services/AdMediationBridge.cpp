@@ -39,7 +39,7 @@ bool AdMediationBridge::ShowInterAds(Callback onClose) {
   return true;
 }
 
-bool AdMediationBridge::ShowRewarAds(Callback onCompleted, Callback onFailed) {
+bool AdMediationBridge::ShowRewardAds(Callback onCompleted, Callback onFailed) {
   StampLongAd();
   return mediation && mediation->ShowReward(std::move(onCompleted), std::move(onFailed));
 }
@@ -50,4 +50,12 @@ void AdMediationBridge::ShowBanner() {
 
 void AdMediationBridge::HiddenBanner() {
   if (mediation) mediation->HiddenBanner();
+}
+
+void AdMediationBridge::ShowInterTest() {
+  ShowInterAds({});
+}
+
+void AdMediationBridge::ShowRewardTest() {
+  ShowRewardAds({}, {});
 }

@@ -34,9 +34,12 @@ class AdMediationBridge : public engine::Component {
   // one is over and one is loaded; false (nothing shown) otherwise.
   bool ShowInterAds(Callback onClose);
   // Stamps the long-ad moment and shows a rewarded ad when one is available (no pacing).
-  bool ShowRewarAds(Callback onCompleted, Callback onFailed);
+  bool ShowRewardAds(Callback onCompleted, Callback onFailed);
   void ShowBanner();
   void HiddenBanner();
+  // The two requests above with no callbacks, for a test button.
+  void ShowInterTest();
+  void ShowRewardTest();
 
   // Stamps lastTimeShowLongAds with the wall clock now.
   void StampLongAd();

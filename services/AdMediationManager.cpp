@@ -129,6 +129,31 @@ void AdMediationManager::HiddenBanner() {
   engine::Platform::ads().HideBanner();
 }
 
+void AdMediationManager::DelayInitBanner() {
+  engine::Platform::ads().Load(AdFormat::Banner);
+}
+
+void AdMediationManager::ShowRewardedVideoButtonClicked() {
+  auto& ads = engine::Platform::ads();
+  engine::Log::Info("ads: test screen: show rewarded video");
+  if (ads.IsReady(AdFormat::Rewarded)) ads.Show(AdFormat::Rewarded);
+}
+
+void AdMediationManager::LoadInterstitialButtonClicked() {
+  engine::Log::Info("ads: test screen: load interstitial");
+  LoadInterstitial();
+}
+
+void AdMediationManager::ShowInterstitialButtonClicked() {
+  auto& ads = engine::Platform::ads();
+  engine::Log::Info("ads: test screen: show interstitial");
+  if (ads.IsReady(AdFormat::Interstitial)) ads.Show(AdFormat::Interstitial);
+}
+
+void AdMediationManager::LoadDemandOnlyRewardedVideo() {
+  engine::Log::Info("ads: test screen: demand-only rewarded video");
+}
+
 void AdMediationManager::LoadInterstitial() {
   engine::Platform::ads().Load(AdFormat::Interstitial);
 }

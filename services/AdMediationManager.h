@@ -28,6 +28,8 @@ class AdMediationManager : public engine::Component {
   bool rewardCompletedFlag = false;
   Callback rvCompletetd;
   Callback rvFailed;  // held with the request, never run
+  // Consecutive failed banner loads; nothing reloads the banner, so it stays 0.
+  float retryAttemptBanner = 0.0f;
 
   // Seconds before the next load after `attempts` consecutive failures: 2^min(6, attempts).
   static float RetryDelay(float attempts);
@@ -54,6 +56,16 @@ class AdMediationManager : public engine::Component {
   bool isReadyInter() const;
   bool isReadyRewardedVideo() const;
   bool adsStarted() const { return adsStarted_; }
+  // A new banner load of the same size and position (nothing calls it: a failed banner load
+  // is not retried).
+  void DelayInitBanner();
+
+  // Handlers of an ad test screen: the first three load or show through the service; all
+  // write a log line.
+  void ShowRewardedVideoButtonClicked();
+  void LoadInterstitialButtonClicked();
+  void ShowInterstitialButtonClicked();
+  void LoadDemandOnlyRewardedVideo();
 
  private:
   void InitMediation();

@@ -89,7 +89,7 @@ void VelmoBridge::ShowInterstitial(Callback onClose) {
 
 void VelmoBridge::ShowRewarded(Callback onCompleted, Callback onFailed) {
   AdMediationBridge* bridge = AdMediationBridge::instance();
-  if (bridge && bridge->ShowRewarAds(std::move(onCompleted), std::move(onFailed))) {
+  if (bridge && bridge->ShowRewardAds(std::move(onCompleted), std::move(onFailed))) {
     hasShownAds_ = true;
     return;
   }
@@ -168,4 +168,9 @@ void VelmoBridge::ShowPromotion() {
 
 void VelmoBridge::HidePromotion() {
   if (promo) promo->HidePromotion();
+}
+
+bool VelmoBridge::ShowRewardedInterstitial(const Callback& /*onSuccess*/,
+                                           const Callback& /*onFailed*/) {
+  return true;
 }

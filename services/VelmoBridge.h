@@ -98,6 +98,11 @@ class VelmoBridge : public engine::Component {
   void SetCrosspromotionPosition(int positionID);
   void ShowPromotion();
   void HidePromotion();
+  // Nothing to do on the desktop.
+  void ShareGame() {}
+  void LogAdsSpam() {}
+  // Answers true and shows nothing: there is no rewarded interstitial.
+  bool ShowRewardedInterstitial(const Callback& onSuccess, const Callback& onFailed);
 
  private:
   bool getCoinRate_ = false;

@@ -51,6 +51,8 @@ class Recycled_EndgameUIController : public engine::Component {
   // Buys the level for its price; nothing when it is owned already.
   void UnlockLevel();
   void PressedRematchBtn();
+  // Bound on the screen; the new-map notice needs nothing from here.
+  void RunNoticeMap() {}
 
   // Whether this run's coins have been paid (the count-up arrived).
   bool paid() const { return paid_; }

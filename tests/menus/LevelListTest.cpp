@@ -194,6 +194,18 @@ TEST_F(LevelListTest, CoinsShortOfThePriceOfferTheVideoButtonAndGreyThePrice) {
   EXPECT_FLOAT_EQ(Card(1).sprPrice->color.r, Recycled_LevelItemUI::kGreyPrice);
 }
 
+TEST_F(LevelListTest, TheVideoButtonIsOfferedOnlyWhileTheDailyLimitIsNotReached) {
+  for (const int today : {0, 14, 15, 40}) {
+    SCOPED_TRACE(today);
+    store().SetRewardedLevelPlayToday(today);
+    store().SetCoin(100);
+    OpenWith({TestLevel(0, 0), TestLevel(1, 500)});
+    EXPECT_EQ(Card(1).videoButton->activeSelf(),
+              today < Recycled_LevelItemUI::kRewardedLevelPlaysPerDay);
+    EXPECT_FLOAT_EQ(Card(1).sprPrice->color.r, Recycled_LevelItemUI::kGreyPrice);
+  }
+}
+
 TEST_F(LevelListTest, RewardedAdsUnlockALevelOnceItsCountReachesAdsToUnlock) {
   OpenWith({TestLevel(0, 0), TestLevel(7, 5000, 3), TestLevel(8, 5000, 3)});
   struct Case {
