@@ -11,19 +11,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
-#include "foundation/widgets/TextLabel.h"
+#include "foundation/save/CoinWallet.h"
+#include "foundation/save/PlayerKeys.h"
 #include "foundation/save/TutorialState.h"
 #include "foundation/save/codec/FaceSlotText.h"
 #include "foundation/save/codec/LocalDateTime.h"
 #include "foundation/save/codec/MomentText.h"
 #include "foundation/save/codec/TrialList.h"
+#include "foundation/widgets/CoinLabel.h"
+#include "foundation/widgets/TextLabel.h"
 
 // The player's saved state. Every value lives in the preferences store under a fixed key,
 // is read afresh on every access and written through on every change; a missing or
 // unreadable value reads as its default. Lives on a persistent object, one per app run.
 class PlayerPersistentData : public engine::Component {
  public:
-  static constexpr int MAX_ENERGY = 5;
+  static constexpr int MAX_ENERGY = player_keys::Energy.defaultValue;
   static constexpr int TIME_RESET_ENERGY = 1800;
   static constexpr int TIME_RESET_MISSION_PROGRESS = 345600;
   static constexpr int TIME_ONE_DAY = 86400;
@@ -54,17 +57,17 @@ class PlayerPersistentData : public engine::Component {
   // loads the daily-deal flags.
   void Start() override;
 
-  // Coins.
-  int Coin() const;
-  // Announces the new count, animates the coin label from the old count, stores the value
-  // and refreshes the buyable-item hints.
-  void SetCoin(int value);
+  // Coins (the wallet's count, change and payment, and the coin label).
+  int Coin() const { return CoinWallet::Count(); }
+  void SetCoin(int value) { wallet_.SetCount(value); }
   // Animates the label by `coinChange` from `currentCoin` when its pane is visible, else
   // shows the new count at once. A new change stops the running animation.
-  void ChangeCoin(int coinChange, int currentCoin, bool isSound);
-  void SetCoinTxt(int coin);
+  void ChangeCoin(int coinChange, int currentCoin, bool /*isSound*/) {
+    coinLabel_.Change(coinChange, currentCoin);
+  }
+  void SetCoinTxt(int coin) { coinLabel_.Show(coin); }
   // Pays `price` when the coins cover it.
-  bool checkBuy(int price);
+  bool checkBuy(int price) { return wallet_.TryPay(price); }
 
   // Ownership.
   std::vector<std::string> listShopItemOwned() const;
@@ -113,16 +116,24 @@ class PlayerPersistentData : public engine::Component {
   void setTotalWatched(std::string_view itemString, int value);
 
   // Dates.
-  LocalDateTime TicketTriggeredTime() const;
-  void SetTicketTriggeredTime(const LocalDateTime& moment);
-  LocalDateTime DailySpin() const;
-  void SetDailySpin(const LocalDateTime& moment);
-  DailyRewardStamp DailyReward() const;
-  void SetDailyReward(const DailyRewardStamp& stamp);
-  LocalDateTime LastTimeUpdateRanking() const;
-  void SetLastTimeUpdateRanking(const LocalDateTime& moment);
-  LocalDateTime LastTimeResetRanking() const;
-  void SetLastTimeResetRanking(const LocalDateTime& moment);
+  LocalDateTime TicketTriggeredTime() const { return ReadKey(player_keys::TicketTriggeredTime); }
+  void SetTicketTriggeredTime(const LocalDateTime& moment) {
+    WriteKey(player_keys::TicketTriggeredTime, moment);
+  }
+  LocalDateTime DailySpin() const { return ReadKey(player_keys::DailySpin); }
+  void SetDailySpin(const LocalDateTime& moment) { WriteKey(player_keys::DailySpin, moment); }
+  DailyRewardStamp DailyReward() const { return ReadKey(player_keys::DailyReward); }
+  void SetDailyReward(const DailyRewardStamp& stamp) { WriteKey(player_keys::DailyReward, stamp); }
+  LocalDateTime LastTimeUpdateRanking() const {
+    return ReadKey(player_keys::LastTimeUpdateRanking);
+  }
+  void SetLastTimeUpdateRanking(const LocalDateTime& moment) {
+    WriteKey(player_keys::LastTimeUpdateRanking, moment);
+  }
+  LocalDateTime LastTimeResetRanking() const { return ReadKey(player_keys::LastTimeResetRanking); }
+  void SetLastTimeResetRanking(const LocalDateTime& moment) {
+    WriteKey(player_keys::LastTimeResetRanking, moment);
+  }
 
   // Energy, clamped to MAX_ENERGY when written.
   int Energy() const;
@@ -136,69 +147,66 @@ class PlayerPersistentData : public engine::Component {
   void SetTutorialState(::TutorialState state);
 
   // Plain stored values.
-  int PlayerCup() const { return Int("cup", 0); }
-  void SetPlayerCup(int v) { SetInt("cup", v); }
-  int PlayerPrevRank() const { return Int("prevRank", 0); }
-  void SetPlayerPrevRank(int v) { SetInt("prevRank", v); }
-  int PlayerRank() const { return Int("RankType", 0); }
-  void SetPlayerRank(int v) { SetInt("RankType", v); }
-  int MissionProgressType() const { return Int("MissionProgressType", 0); }
-  void SetMissionProgressType(int v) { SetInt("MissionProgressType", v); }
-  int MissionProgressIndex() const { return Int("MissionProgressIndex", 0); }
-  void SetMissionProgressIndex(int v) { SetInt("MissionProgressIndex", v); }
-  int MissionProgress() const { return Int("MissionProgressAmount", 0); }
-  void SetMissionProgress(int v) { SetInt("MissionProgressAmount", v); }
-  int Spin() const { return Int("Spin", 0); }
-  void SetSpin(int v) { SetInt("Spin", v); }
-  int Sound() const { return Int("Sound", 1); }
-  void SetSound(int v) { SetInt("Sound", v); }
-  int Vibration() const { return Int("Vibration", 1); }
-  void SetVibration(int v) { SetInt("Vibration", v); }
-  int Slow() const { return Int("Slow", 1); }
-  void SetSlow(int v) { SetInt("Slow", v); }
-  int RewardedLevelPlayToday() const { return Int("RewardedLevelPlayToday", 0); }
-  void SetRewardedLevelPlayToday(int v) { SetInt("RewardedLevelPlayToday", v); }
-  int CountFinishLevel() const { return Int("LevelFinishCount", 0); }
-  void SetCountFinishLevel(int v) { SetInt("LevelFinishCount", v); }
-  int LastDollID() const { return Int("LastDollID", 0); }
-  void SetLastDollID(int v) { SetInt("LastDollID", v); }
-  int LastVehicleID() const { return Int("LastVehicleID", -1); }
-  void SetLastVehicleID(int v) { SetInt("LastVehicleID", v); }
-  int LastKitID() const { return Int("LastKitID", -1); }
-  void SetLastKitID(int v) { SetInt("LastKitID", v); }
-  int BotDollID() const { return Int("DollBotID", 0); }
-  void SetBotDollID(int v) { SetInt("DollBotID", v); }
-  std::string BotDollName() const;
-  void SetBotDollName(std::string_view name);
-  int LastBGId() const { return Int("LastBGId", 0); }
-  void SetLastBGId(int v) { SetInt("LastBGId", v); }
-  int LastPlatformId() const { return Int("LastPlatformId", 0); }
-  void SetLastPlatformId(int v) { SetInt("LastPlatformId", v); }
-  int LastShapeId() const { return Int("LastShapeId", 0); }
-  void SetLastShapeId(int v) { SetInt("LastShapeId", v); }
-  int createUsersRanking() const { return Int("createUsersRanking", 0); }
-  void SetCreateUsersRanking(int v) { SetInt("createUsersRanking", v); }
-  int CanShowRate() const { return Int("CanShowRate", 0); }
-  void SetCanShowRate(int v) { SetInt("CanShowRate", v); }
-  int AmountPlay() const { return Int("AmountPlay", 0); }
-  void SetAmountPlay(int v) { SetInt("AmountPlay", v); }
-  int AmountPlayOnline() const { return Int("AmountPlayOnline", 0); }
-  void SetAmountPlayOnline(int v) { SetInt("AmountPlayOnline", v); }
-  int AmountUnlock() const { return Int("AmountUnlock", 0); }
-  void SetAmountUnlock(int v) { SetInt("AmountUnlock", v); }
-  int DailyDeal() const { return Int("DailyDeal", 0); }
-  void SetDailyDeal(int v) { SetInt("DailyDeal", v); }
+  int PlayerCup() const { return ReadKey(player_keys::PlayerCup); }
+  void SetPlayerCup(int v) { WriteKey(player_keys::PlayerCup, v); }
+  int PlayerPrevRank() const { return ReadKey(player_keys::PlayerPrevRank); }
+  void SetPlayerPrevRank(int v) { WriteKey(player_keys::PlayerPrevRank, v); }
+  int PlayerRank() const { return ReadKey(player_keys::PlayerRank); }
+  void SetPlayerRank(int v) { WriteKey(player_keys::PlayerRank, v); }
+  int MissionProgressType() const { return ReadKey(player_keys::MissionProgressType); }
+  void SetMissionProgressType(int v) { WriteKey(player_keys::MissionProgressType, v); }
+  int MissionProgressIndex() const { return ReadKey(player_keys::MissionProgressIndex); }
+  void SetMissionProgressIndex(int v) { WriteKey(player_keys::MissionProgressIndex, v); }
+  int MissionProgress() const { return ReadKey(player_keys::MissionProgress); }
+  void SetMissionProgress(int v) { WriteKey(player_keys::MissionProgress, v); }
+  int Spin() const { return ReadKey(player_keys::Spin); }
+  void SetSpin(int v) { WriteKey(player_keys::Spin, v); }
+  int Sound() const { return ReadKey(player_keys::Sound); }
+  void SetSound(int v) { WriteKey(player_keys::Sound, v); }
+  int Vibration() const { return ReadKey(player_keys::Vibration); }
+  void SetVibration(int v) { WriteKey(player_keys::Vibration, v); }
+  int Slow() const { return ReadKey(player_keys::Slow); }
+  void SetSlow(int v) { WriteKey(player_keys::Slow, v); }
+  int RewardedLevelPlayToday() const { return ReadKey(player_keys::RewardedLevelPlayToday); }
+  void SetRewardedLevelPlayToday(int v) { WriteKey(player_keys::RewardedLevelPlayToday, v); }
+  int CountFinishLevel() const { return ReadKey(player_keys::CountFinishLevel); }
+  void SetCountFinishLevel(int v) { WriteKey(player_keys::CountFinishLevel, v); }
+  int LastDollID() const { return ReadKey(player_keys::LastDollID); }
+  void SetLastDollID(int v) { WriteKey(player_keys::LastDollID, v); }
+  int LastVehicleID() const { return ReadKey(player_keys::LastVehicleID); }
+  void SetLastVehicleID(int v) { WriteKey(player_keys::LastVehicleID, v); }
+  int LastKitID() const { return ReadKey(player_keys::LastKitID); }
+  void SetLastKitID(int v) { WriteKey(player_keys::LastKitID, v); }
+  int BotDollID() const { return ReadKey(player_keys::BotDollID); }
+  void SetBotDollID(int v) { WriteKey(player_keys::BotDollID, v); }
+  std::string BotDollName() const { return ReadKey(player_keys::BotDollName); }
+  void SetBotDollName(std::string_view name) {
+    WriteKey(player_keys::BotDollName, std::string(name));
+  }
+  int LastBGId() const { return ReadKey(player_keys::LastBGId); }
+  void SetLastBGId(int v) { WriteKey(player_keys::LastBGId, v); }
+  int LastPlatformId() const { return ReadKey(player_keys::LastPlatformId); }
+  void SetLastPlatformId(int v) { WriteKey(player_keys::LastPlatformId, v); }
+  int LastShapeId() const { return ReadKey(player_keys::LastShapeId); }
+  void SetLastShapeId(int v) { WriteKey(player_keys::LastShapeId, v); }
+  int createUsersRanking() const { return ReadKey(player_keys::CreateUsersRanking); }
+  void SetCreateUsersRanking(int v) { WriteKey(player_keys::CreateUsersRanking, v); }
+  int CanShowRate() const { return ReadKey(player_keys::CanShowRate); }
+  void SetCanShowRate(int v) { WriteKey(player_keys::CanShowRate, v); }
+  int AmountPlay() const { return ReadKey(player_keys::AmountPlay); }
+  void SetAmountPlay(int v) { WriteKey(player_keys::AmountPlay, v); }
+  int AmountPlayOnline() const { return ReadKey(player_keys::AmountPlayOnline); }
+  void SetAmountPlayOnline(int v) { WriteKey(player_keys::AmountPlayOnline, v); }
+  int AmountUnlock() const { return ReadKey(player_keys::AmountUnlock); }
+  void SetAmountUnlock(int v) { WriteKey(player_keys::AmountUnlock, v); }
+  int DailyDeal() const { return ReadKey(player_keys::DailyDeal); }
+  void SetDailyDeal(int v) { WriteKey(player_keys::DailyDeal, v); }
 
  private:
-  static int Int(std::string_view key, int defaultValue);
-  static void SetInt(std::string_view key, int value);
-  static LocalDateTime Moment(std::string_view key, std::string_view defaultText);
-  static LocalDateTime RankingMoment(std::string_view key);
-
   std::vector<TrialEntry> TrialEntries() const;
   void StoreTrials(const std::vector<TrialEntry>& entries);
   void LoadDailyDeal();
-  engine::Routine AnimateCoinLabel(int coinChange, int currentCoin, int sign);
 
-  engine::RoutineHandle coinAnimation_;
+  CoinLabel coinLabel_{*this, coinTxt, coinVFX};
+  CoinWallet wallet_{OnCoinChange, coinLabel_};
 };

@@ -1,18 +1,10 @@
 // PlayerPersistentData: ownership, free trials, kit stock, best scores and face slots.
 #include <algorithm>
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/save/codec/BestScoreList.h"
-#include "foundation/save/codec/ItemKeyList.h"
-#include "foundation/save/codec/TextFields.h"
-
-using engine::PlayerPrefs;
 
 namespace {
-
-constexpr std::string_view kDefaultOwned = "DOLL0";
-constexpr std::string_view kDefaultBestScore = " 0:0";
 
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
@@ -23,13 +15,13 @@ bool Contains(std::string_view text, std::string_view part) {
 // ---- ownership --------------------------------------------------------------------------
 
 std::vector<std::string> PlayerPersistentData::listShopItemOwned() const {
-  return ParseItemKeyList(PlayerPrefs::GetString("ShopItemOwned", kDefaultOwned));
+  return ReadKey(player_keys::ShopItemOwned);
 }
 
 void PlayerPersistentData::unlockItem(std::string_view key) {
   auto keys = listShopItemOwned();
   keys.emplace_back(key);  // a repeat of an owned key goes at the next read
-  PlayerPrefs::SetString("ShopItemOwned", JoinText(keys, '-'));
+  WriteKey(player_keys::ShopItemOwned, keys);
 }
 
 bool PlayerPersistentData::hasShopItem(std::string_view key, int id) const {
@@ -44,20 +36,20 @@ bool PlayerPersistentData::hasShopItem(std::string_view key, int id) const {
 }
 
 bool PlayerPersistentData::isUsingTicket() const {
-  return Int("UsingTicket", 0) == 1;
+  return ReadKey(player_keys::UsingTicket);
 }
 void PlayerPersistentData::SetUsingTicket(bool on) {
-  SetInt("UsingTicket", on ? 1 : 0);
+  WriteKey(player_keys::UsingTicket, on);
 }
 
 // ---- free trials ------------------------------------------------------------------------
 
 std::vector<TrialEntry> PlayerPersistentData::TrialEntries() const {
-  return ParseTrialList(PlayerPrefs::GetString("ShopItemTempOwned", kTrialPlaceholder));
+  return ReadKey(player_keys::ShopItemTempOwned);
 }
 
 void PlayerPersistentData::StoreTrials(const std::vector<TrialEntry>& entries) {
-  PlayerPrefs::SetString("ShopItemTempOwned", FormatTrialList(entries));
+  WriteKey(player_keys::ShopItemTempOwned, entries);
 }
 
 std::vector<std::string> PlayerPersistentData::shopItemTempOwned() const {
@@ -103,23 +95,23 @@ bool PlayerPersistentData::ExistTmpItem() const {
 // ---- kit stock --------------------------------------------------------------------------
 
 int PlayerPersistentData::KitAmount(std::string_view kitName) const {
-  return Int(kitName, 0);
+  return ReadKey(player_keys::KitStock(kitName));
 }
 void PlayerPersistentData::ConsumeKit(std::string_view kitName) {
-  SetInt(kitName, KitAmount(kitName) - 1);
+  WriteKey(player_keys::KitStock(kitName), KitAmount(kitName) - 1);
 }
 void PlayerPersistentData::GainKit(std::string_view kitName, int amount) {
-  SetInt(kitName, KitAmount(kitName) + amount);
+  WriteKey(player_keys::KitStock(kitName), KitAmount(kitName) + amount);
 }
 
 // ---- best scores ------------------------------------------------------------------------
 
 std::vector<std::string> PlayerPersistentData::BestScore() const {
-  return SplitBestScores(PlayerPrefs::GetString("BestScore", kDefaultBestScore));
+  return ReadKey(player_keys::BestScore);
 }
 
 void PlayerPersistentData::SetBestScore(const std::vector<std::string>& entries) {
-  PlayerPrefs::SetString("BestScore", JoinText(entries, '-'));
+  WriteKey(player_keys::BestScore, entries);
 }
 
 std::int64_t PlayerPersistentData::getBestScore(int levelID) const {
@@ -150,11 +142,11 @@ bool PlayerPersistentData::setBestScore(int levelID, std::int64_t score) {
 // ---- custom-face slots ------------------------------------------------------------------
 
 std::string PlayerPersistentData::customFaceSlotState() const {
-  return PadFaceSlots(PlayerPrefs::GetString("CustomFaceSlotOwned", kDefaultFaceSlots));
+  return ReadKey(player_keys::CustomFaceSlotOwned);
 }
 
 void PlayerPersistentData::SetCustomFaceSlotState(std::string_view text) {
-  PlayerPrefs::SetString("CustomFaceSlotOwned", text);
+  WriteKey(player_keys::CustomFaceSlotOwned, std::string(text));
 }
 
 SlotState PlayerPersistentData::CustomFaceSlotState(int index) const {
@@ -166,17 +158,17 @@ void PlayerPersistentData::SetSlotState(int index, SlotState state) {
 }
 
 int PlayerPersistentData::pickedCustomFace() const {
-  return Int("PickedCustomFaceIndex", -1);
+  return ReadKey(player_keys::PickedCustomFaceIndex);
 }
 void PlayerPersistentData::SetPickedCustomFace(int index) {
-  SetInt("PickedCustomFaceIndex", index);
+  WriteKey(player_keys::PickedCustomFaceIndex, index);
 }
 
 // ---- rewarded-ad counters ---------------------------------------------------------------
 
 int PlayerPersistentData::getTotalWatched(std::string_view itemString) const {
-  return Int(itemString, 0);
+  return ReadKey(player_keys::TotalWatched(itemString));
 }
 void PlayerPersistentData::setTotalWatched(std::string_view itemString, int value) {
-  SetInt(itemString, value);
+  WriteKey(player_keys::TotalWatched(itemString), value);
 }
