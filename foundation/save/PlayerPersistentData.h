@@ -11,9 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
+#include "foundation/save/BestScores.h"
 #include "foundation/save/CoinWallet.h"
+#include "foundation/save/CustomFaceSlots.h"
+#include "foundation/save/FreeTrials.h"
+#include "foundation/save/ItemOwnership.h"
+#include "foundation/save/KitStock.h"
 #include "foundation/save/PlayerKeys.h"
 #include "foundation/save/TutorialState.h"
+#include "foundation/save/VehicleTicket.h"
 #include "foundation/save/codec/FaceSlotText.h"
 #include "foundation/save/codec/LocalDateTime.h"
 #include "foundation/save/codec/MomentText.h"
@@ -21,9 +27,12 @@
 #include "foundation/widgets/CoinLabel.h"
 #include "foundation/widgets/TextLabel.h"
 
-// The player's saved state. Every value lives in the preferences store under a fixed key,
-// is read afresh on every access and written through on every change; a missing or
-// unreadable value reads as its default. Lives on a persistent object, one per app run.
+// The player's saved state. Every value lives in the preferences store under a key of
+// player_keys, is read afresh on every access and written through on every change; a missing
+// or unreadable value reads as its default. The concepts live in their own types (CoinWallet
+// and CoinLabel, ItemOwnership, FreeTrials, VehicleTicket, KitStock, BestScores,
+// CustomFaceSlots, Reminders); this component keeps the operations the game calls and the
+// state of one app run. Lives on a persistent object, one per app run.
 class PlayerPersistentData : public engine::Component {
  public:
   static constexpr int MAX_ENERGY = player_keys::Energy.defaultValue;
@@ -69,57 +78,60 @@ class PlayerPersistentData : public engine::Component {
   // Pays `price` when the coins cover it.
   bool checkBuy(int price) { return wallet_.TryPay(price); }
 
-  // Ownership.
-  std::vector<std::string> listShopItemOwned() const;
-  void unlockItem(std::string_view key);
-  bool hasShopItem(std::string_view key, int id) const;
-  bool isUsingTicket() const;
-  void SetUsingTicket(bool on);
+  // Ownership (ItemOwnership; UnlockAll makes every item owned).
+  std::vector<std::string> listShopItemOwned() const { return ItemOwnership::Owned(); }
+  void unlockItem(std::string_view key) { ItemOwnership::Unlock(key); }
+  bool hasShopItem(std::string_view key, int id) const {
+    return UnlockAll || ItemOwnership::Has(key, id);
+  }
+  bool isUsingTicket() const { return VehicleTicket::IsRunning(); }
+  void SetUsingTicket(bool on) { VehicleTicket::SetRunning(on); }
 
-  // Free trials.
-  // The trial entries as texts, the placeholder "DOLL0" first.
-  std::vector<std::string> shopItemTempOwned() const;
-  void tempUnlockItem(std::string_view key, int timePlay);
-  // Uses one play of every trial.
-  void updateRemainTempItem();
-  int getRemainTempItem(std::string_view key) const;
-  bool hasRemainTempShopItem(std::string_view key) const;
+  // Free trials (FreeTrials).
+  std::vector<std::string> shopItemTempOwned() const { return FreeTrials::Texts(); }
+  void tempUnlockItem(std::string_view key, int timePlay) { FreeTrials::Grant(key, timePlay); }
+  void updateRemainTempItem() { FreeTrials::UseOnePlay(); }
+  int getRemainTempItem(std::string_view key) const { return FreeTrials::PlaysLeft(key); }
+  bool hasRemainTempShopItem(std::string_view key) const {
+    return UnlockAll || FreeTrials::Has(key);
+  }
   // True when no trial runs.
-  bool ExistTmpItem() const;
+  bool ExistTmpItem() const { return !FreeTrials::AnyRunning(); }
 
-  // Kit stock ("KIT1" to "KIT3"); no lower bound.
-  int KitAmount(std::string_view kitName) const;
-  void ConsumeKit(std::string_view kitName);
-  void GainKit(std::string_view kitName, int amount);
+  // Kit stock (KitStock).
+  int KitAmount(std::string_view kitName) const { return KitStock::Amount(kitName); }
+  void ConsumeKit(std::string_view kitName) { KitStock::Consume(kitName); }
+  void GainKit(std::string_view kitName, int amount) { KitStock::Add(kitName, amount); }
 
-  // Best scores per level id (64-bit scores).
-  std::vector<std::string> BestScore() const;
-  void SetBestScore(const std::vector<std::string>& entries);
-  std::int64_t getBestScore(int levelID) const;
-  // Stores `score` when it beats the level's best; true when stored.
-  bool setBestScore(int levelID, std::int64_t score);
+  // Best scores (BestScores).
+  std::vector<std::string> BestScore() const { return BestScores::Entries(); }
+  void SetBestScore(const std::vector<std::string>& entries) { BestScores::SetEntries(entries); }
+  std::int64_t getBestScore(int levelID) const { return BestScores::Of(levelID); }
+  bool setBestScore(int levelID, std::int64_t score) { return BestScores::Offer(levelID, score); }
 
-  // Custom-face slots.
-  std::string customFaceSlotState() const;
-  void SetCustomFaceSlotState(std::string_view text);
-  SlotState CustomFaceSlotState(int index) const;
-  void SetSlotState(int index, SlotState state);
-  int pickedCustomFace() const;
-  void SetPickedCustomFace(int index);
+  // Custom-face slots (CustomFaceSlots).
+  std::string customFaceSlotState() const { return CustomFaceSlots::Text(); }
+  void SetCustomFaceSlotState(std::string_view text) { CustomFaceSlots::SetText(text); }
+  SlotState CustomFaceSlotState(int index) const { return CustomFaceSlots::At(index); }
+  void SetSlotState(int index, SlotState state) { CustomFaceSlots::Set(index, state); }
+  int pickedCustomFace() const { return CustomFaceSlots::Picked(); }
+  void SetPickedCustomFace(int index) { CustomFaceSlots::SetPicked(index); }
 
   // Daily deal.
   void SaveDailyDeal();
   void ResetDailyDeal();
 
   // Rewarded ads watched toward unlocking an item or level (keyed by its key or name).
-  int getTotalWatched(std::string_view itemString) const;
-  void setTotalWatched(std::string_view itemString, int value);
+  int getTotalWatched(std::string_view itemString) const {
+    return ReadKey(player_keys::TotalWatched(itemString));
+  }
+  void setTotalWatched(std::string_view itemString, int value) {
+    WriteKey(player_keys::TotalWatched(itemString), value);
+  }
 
   // Dates.
-  LocalDateTime TicketTriggeredTime() const { return ReadKey(player_keys::TicketTriggeredTime); }
-  void SetTicketTriggeredTime(const LocalDateTime& moment) {
-    WriteKey(player_keys::TicketTriggeredTime, moment);
-  }
+  LocalDateTime TicketTriggeredTime() const { return VehicleTicket::StartedAt(); }
+  void SetTicketTriggeredTime(const LocalDateTime& moment) { VehicleTicket::SetStartedAt(moment); }
   LocalDateTime DailySpin() const { return ReadKey(player_keys::DailySpin); }
   void SetDailySpin(const LocalDateTime& moment) { WriteKey(player_keys::DailySpin, moment); }
   DailyRewardStamp DailyReward() const { return ReadKey(player_keys::DailyReward); }
