@@ -9,15 +9,10 @@
 #include "engine/render/TextScript.h"
 #include "engine/ui/TextLanguage.h"
 #include "foundation/wiring/FoundationHooks.h"
-#include "foundation/save/PlayerPersistentData.h"
 #include "foundation/wiring/ServiceSlot.h"
 
 GameData* GameData::instance() {
   return ServiceSlot<GameData>::FindOrAdopt();
-}
-
-PlayerPersistentData* GameData::pData() const {
-  return PlayerPersistentData::instance();
 }
 
 void GameData::Awake() {
@@ -28,7 +23,7 @@ void GameData::Start() {
   _localization = engine::FindObjectOfType<Localization>();
   if (engine::PlayerPrefs::GetInt("SelectedLang?", 0) != 1 && _localization)
     _localization->SetCurrentLanguage(LanguageForDevice(engine::Application::systemLanguage()));
-  LoadLanguagleFile();
+  LoadLanguageFile();
   // Canvas texts with a key show the selected pack's phrase in the language's font.
   const engine::Ref<GameData> self(*this);
   ownsTextLanguage_ = true;
@@ -51,10 +46,10 @@ void GameData::Update() {
   // The localisation is searched for only when the one held is gone: a search walks every
   // object of the loaded scenes.
   if (!_localization) _localization = engine::FindObjectOfType<Localization>();
-  LoadLanguagleFile();
+  LoadLanguageFile();
 }
 
-void GameData::LoadLanguagleFile() {
+void GameData::LoadLanguageFile() {
   if (!packsParsed_) {
     for (std::size_t i = 0; i < langPacks.size(); ++i) {
       langNodes_[i] = nlohmann::json::parse(langPacks[i], nullptr, false);

@@ -19,8 +19,6 @@
 #include "foundation/catalogue/items/ItemTemplate.h"
 #include "foundation/catalogue/items/LevelTemplate.h"
 
-class PlayerPersistentData;
-
 // The catalogue shared by the whole run of the app: levels, item pools, achievements,
 // colours and icons (content set on its object), the values one scene leaves for the next,
 // and the language pack of the current language. Lives on a persistent object.
@@ -58,8 +56,6 @@ class GameData : public engine::Component {
   bool loadLevelsList = false;
   int simulateCount = 0;
 
-  PlayerPersistentData* pData() const;
-
   void Awake() override;
   // Chooses the language on the first start, then selects its pack.
   void Start() override;
@@ -76,7 +72,7 @@ class GameData : public engine::Component {
 
   // Parses the packs (once) and selects the current language's; a language without a pack
   // keeps the previous selection.
-  void LoadLanguagleFile();
+  void LoadLanguageFile();
   // The selected pack, or null before the first selection.
   const nlohmann::json* selectedLangpack() const;
   // A text of the selected pack; none without a selection or when the pack lacks it.
