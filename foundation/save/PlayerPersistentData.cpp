@@ -18,7 +18,6 @@ void PlayerPersistentData::Awake() {
   if (!ServiceSlot<PlayerPersistentData>::Claim(*this, true)) return;
   if (CoinPane* pane = CoinPane::instance()) {
     coinTxt = pane->coinText;
-    coinIcon = pane->coinIcon;
   } else {
     engine::Log::Warning("PlayerPersistentData: no coin pane in the loaded scenes");
   }

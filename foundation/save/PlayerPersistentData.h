@@ -46,8 +46,7 @@ class PlayerPersistentData : public engine::Component {
 
   // Set on the scene object: every item counts as owned.
   bool UnlockAll = false;
-  // Taken from the coin pane when the store wakes.
-  engine::Ref<engine::GameObject> coinIcon;
+  // The coin pane's label, taken from the pane when the store wakes.
   engine::Ref<TextLabel> coinTxt;
   // Kept here for the energy and mission timers (seconds of unscaled time).
   float StartTimeResetEnergy = 0.0f;
@@ -69,11 +68,6 @@ class PlayerPersistentData : public engine::Component {
   // Coins (the wallet's count, change and payment, and the coin label).
   int Coin() const { return CoinWallet::Count(); }
   void SetCoin(int value) { wallet_.SetCount(value); }
-  // Animates the label by `coinChange` from `currentCoin` when its pane is visible, else
-  // shows the new count at once. A new change stops the running animation.
-  void ChangeCoin(int coinChange, int currentCoin, bool /*isSound*/) {
-    coinLabel_.Change(coinChange, currentCoin);
-  }
   void SetCoinTxt(int coin) { coinLabel_.Show(coin); }
   // Pays `price` when the coins cover it.
   bool checkBuy(int price) { return wallet_.TryPay(price); }
