@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "content/templates/ArtLibrary.h"
 #include "content/scenes/GameLayers.h"
+#include "content/scenes/PersistentServices.h"
+#include "content/templates/ArtLibrary.h"
 #include "content/templates/RunEffects.h"
 #include "content/templates/RunTemplates.h"
-#include "content/scenes/PersistentServices.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -102,18 +102,18 @@ void BuildGameplayScene(engine::Scene& /*scene*/) {
   countLabel.SetActive(false);
 
   auto& run = Create("GameController").AddComponent<GameController>();
-  run.gameParticles = particles;
-  run.hexaLevel1 = Scatterer("1", "level/hexagon");
-  run.hexaLevel2 = Scatterer("2", "level/circle");
-  run.hexaLevel3 = Scatterer("3", "level/triangle");
-  run.explodeAudio = explodeAudio;
-  run.Background = camera;
-  run.lbCount = lbCount;
-  run.propsButton = Marker("PropsButton", false);
-  run.useKitButton = Marker("UseKitButton", false);
-  run.ejectButton = Marker("EjectButton", false);
-  run.resetBtn = Marker("ResetButton", false);
-  run.UIs = Marker("UIs", true);
+  run.scenery.gameParticles = particles;
+  run.scenery.hexaLevel1 = Scatterer("1", "level/hexagon");
+  run.scenery.hexaLevel2 = Scatterer("2", "level/circle");
+  run.scenery.hexaLevel3 = Scatterer("3", "level/triangle");
+  run.scenery.explodeAudio = explodeAudio;
+  run.scenery.Background = camera;
+  run.countdown.lbCount = lbCount;
+  run.buttons.propsButton = Marker("PropsButton", false);
+  run.buttons.useKitButton = Marker("UseKitButton", false);
+  run.buttons.ejectButton = Marker("EjectButton", false);
+  run.buttons.resetBtn = Marker("ResetButton", false);
+  run.buttons.UIs = Marker("UIs", true);
 
   GameplaySceneObjects objects{cameraObject, run};
   for (const auto& step : Extensions()) step(objects);

@@ -106,7 +106,7 @@ bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error) {
       break;
   }
   GameController* run = GameController::instance();
-  if (!run || run->State() != GAMESTATE::PREGAME_READY || !run->currentDoll) {
+  if (!run || run->State() != GAMESTATE::PREGAME_READY || !run->currentDoll()) {
     error = "the run did not set up";
     return false;
   }
@@ -124,12 +124,12 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
     if (const ItemTemplate* doll = FindItem(data->dollPoolPrefab, options.doll))
       report.dollName = doll->itemName;
   }
-  if (const Level* spawned = run->currentLevel.get()) report.levelBottom = spawned->yBound.x;
-  const engine::Ref<Doll> flying = run->currentDoll;
+  if (const Level* spawned = run->currentLevel()) report.levelBottom = spawned->yBound.x;
+  const engine::Ref<Doll> flying = run->currentDoll();
   report.lowestY = std::numeric_limits<float>::infinity();
   if (const Doll* d = flying.get()) TrackParts(*d, report);
-  report.vehicle = run->currentVehicle ? run->lastVehicleID : -1;
-  report.kit = run->currentKit ? run->lastKitID : -1;
+  report.vehicle = run->currentVehicle() ? run->spawner.lastVehicleID : -1;
+  report.kit = run->currentKit() ? run->spawner.lastKitID : -1;
   const float launched = engine::Time::time();
   run->startSimulate(options.power);
   while (run->State() == GAMESTATE::SIMULATING && engine::Time::time() - launched < kGuardSeconds) {

@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "gameplay/camera/CameraFraming.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/ragdoll/Doll.h"
-#include "gameplay/camera/CameraFraming.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/RunHooks.h"
 
@@ -44,7 +44,7 @@ void IngameCamera::SetOrthoSize(float size) {
 
 engine::Transform* IngameCamera::dollTarget() const {
   const GameController* run = GameController::instance();
-  const Doll* doll = run ? run->currentDoll.get() : nullptr;
+  const Doll* doll = run ? run->currentDoll() : nullptr;
   return doll ? doll->transformToFollow() : nullptr;
 }
 

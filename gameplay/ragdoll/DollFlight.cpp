@@ -132,7 +132,7 @@ void Doll::Update() {
   if (!run) return;
   if (flyingDown) DriveFlyDown();
   if (holdVehicle()) return;
-  if (engine::GameObject* button = run->ejectButton.get()) button->SetActive(false);
+  if (engine::GameObject* button = run->buttons.ejectButton.get()) button->SetActive(false);
   if (Vehicle* vehicle = holdingVehicle.get()) vehicle->StopMoving();
 }
 

@@ -7,69 +7,57 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "gameplay/run/EndCountdown.h"
 #include "gameplay/run/GameState.h"
+#include "gameplay/run/RunButtons.h"
 #include "gameplay/run/RunEnd.h"
+#include "gameplay/run/RunScenery.h"
+#include "gameplay/run/RunSpawner.h"
+#include "gameplay/run/RunStateMachine.h"
 #include "gameplay/run/Score.h"
 
 namespace engine {
-class AudioSource;
-class Camera;
-class GameObject;
 class Texture;
 class Transform;
 }  // namespace engine
 class Doll;
 class GameData;
-class GameParticlesManager;
 class Kit;
 class Level;
 class PropPlacer;
-class RandomHexagon;
-class TextLabel;
 class Vehicle;
 
-// The single-player run of the scene "gameplay": spawns the chosen level, doll, vehicle and
-// kit, owns the score sheets, runs the GAMESTATE machine (raising OnStateChange on every
-// change), launches the doll, counts down once it rests and closes the run.
+// The single-player run of the scene "gameplay": spawns the chosen level and the player's doll,
+// vehicle and kit (spawner), runs the GAMESTATE machine (states), launches the doll, counts
+// down once it rests (countdown) and closes the run. The scene sets the buttons and scenery.
 class GameController : public engine::Component {
  public:
   // The live run controller, or null.
   static GameController* instance();
 
-  engine::Ref<Doll> currentDoll;
-  engine::Ref<Vehicle> currentVehicle;  // none for a run without vehicle
-  engine::Ref<Level> currentLevel;
-  engine::Ref<Kit> currentKit;  // none when no kit is chosen
-  // Scene objects set on the controller.
-  engine::Ref<engine::GameObject> propsButton;
-  engine::Ref<engine::GameObject> useKitButton;
-  engine::Ref<engine::GameObject> ejectButton;
-  engine::Ref<engine::GameObject> resetBtn;
+  RunSpawner spawner;  // the level's doll, vehicle and kit, and the chosen ids
+  RunButtons buttons;
+  RunScenery scenery;
+  EndCountdown countdown{*this, [this] { endGame(RunEnd::Rest); }};
+
   bool breakHead = false;  // the player's doll broke its head in this run
   Score scoreP1;           // the player's sheet
   Score scoreP2;           // not used in this scene
-  int lastSelectedPose = 0;
-  int lastDollID = 0;
-  int lastVehicleID = -1;  // -1: none
-  int lastKitID = -1;      // -1: none
-  engine::Ref<GameParticlesManager> gameParticles;
-  engine::Ref<RandomHexagon> hexaLevel1;
-  engine::Ref<RandomHexagon> hexaLevel2;
-  engine::Ref<RandomHexagon> hexaLevel3;
-  engine::Ref<engine::AudioSource> explodeAudio;  // the shared explosion source
   engine::Ref<GameData> gFData;
-  engine::Ref<engine::GameObject> UIs;     // the run buttons shown again at the end
-  engine::Ref<engine::Camera> Background;  // the backdrop: this camera's clear colour
-  bool isUsedDuringFree = false;           // a vehicle was picked while the ticket ran
-  engine::Ref<TextLabel> lbCount;          // the countdown label
-  bool counting = false;
-  engine::RoutineHandle counter;
-  GAMESTATE prevPause = GAMESTATE::JUST_LOADED;
-  engine::Event<GAMESTATE> OnStateChange;
   // How the last run ended (the headless report reads it).
   RunEnd endedBy = RunEnd::None;
 
-  GAMESTATE State() const { return _currentState; }
+  // The run's items, or null.
+  Doll* currentDoll() const { return spawner.currentDoll(); }
+  Vehicle* currentVehicle() const { return spawner.currentVehicle(); }
+  Kit* currentKit() const { return spawner.currentKit(); }
+  Level* currentLevel() const { return spawner.currentLevel(); }
+
+  GAMESTATE State() const { return states_.State(); }
+  // Raised with the new state on every change.
+  engine::Event<GAMESTATE>& OnStateChange() { return states_.OnStateChange; }
+  // The state resumeGame returns to.
+  GAMESTATE prevPause() const { return states_.prevPause; }
 
   void Awake() override;
   void Start() override;
@@ -90,15 +78,14 @@ class GameController : public engine::Component {
   void selectDolls() const;
   void selectVehicles() const;
   void selectKits() const;
-  // Replace the run's doll, vehicle or kit; an id missing from its pool falls back to doll 0,
-  // no vehicle or no kit.
-  void createDoll(int id, bool normalize);
-  void createVehicle(int id);
-  void createKit(int id);
+  // Replace the run's doll, vehicle or kit (see RunSpawner).
+  void createDoll(int id, bool normalize) { spawner.createDoll(id, normalize); }
+  void createVehicle(int id) { spawner.createVehicle(id); }
+  void createKit(int id) { spawner.createKit(id); }
   // Fills `slot` with a fresh prop of that id (nothing when the pool has no such id).
-  void placeProp(int id, PropPlacer& slot);
+  void placeProp(int id, PropPlacer& slot) const { spawner.placeProp(id, slot); }
   // Links the ground detectors below `t` to their parents' detectors.
-  static void createGDLinks(engine::Transform* t);
+  static void createGDLinks(engine::Transform* t) { RunSpawner::createGDLinks(t); }
   void ClearProps() const;
   void Eject() const;
   void UseKit() const;
@@ -106,14 +93,14 @@ class GameController : public engine::Component {
   void prevPose() const;
   void ShowFace(const std::shared_ptr<engine::Texture>& texture, float aspectRatio) const;
   // The end countdown: a blank second, then "3", "2", "1" a second apart, then the end.
-  void startCountEndGame();
-  void stopCountEndgame();
+  void startCountEndGame() { countdown.Start(); }
+  void stopCountEndgame() { countdown.Stop(); }
   // Ends the run: once per run and only from SIMULATING; a running countdown stops first.
   void endGame(RunEnd cause);
   // PAUSE, holding the state before; a second pause is ignored.
-  void pauseGame();
+  void pauseGame() { states_.Pause(); }
   // Back to the state before the pause (only while paused).
-  void resumeGame();
+  void resumeGame() { states_.Resume(); }
   void toMenu();
   void toLevels();
   void showUIs(bool flag) const;
@@ -122,14 +109,8 @@ class GameController : public engine::Component {
   void DelayAction(std::function<void()> act, float time);
 
  private:
-  static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
-  void SetState(GAMESTATE state);
   void spawnLevel();
-  void PlaceDoll() const;
-  void CountAchievements() const;
-  void LogPlayEvents() const;
-  engine::Routine CountDown();
   engine::Routine Delayed(std::function<void()> act, float time);
 
-  GAMESTATE _currentState = GAMESTATE::JUST_LOADED;
+  RunStateMachine states_;
 };

@@ -6,9 +6,9 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/screens/PopUpEvent.h"
-#include "foundation/wiring/Seam.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
+#include "foundation/wiring/Seam.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/screens/Recycled_EndgameUIController.h"
@@ -45,7 +45,7 @@ void IngameUIController::Start() {
   playerData = PlayerPersistentData::instance();
   GameController* run = gameController.get();
   if (!run) return;
-  run->OnStateChange.Subscribe(*this, [this](GAMESTATE state) { OnGameStateChange(state); });
+  run->OnStateChange().Subscribe(*this, [this](GAMESTATE state) { OnGameStateChange(state); });
   run->scoreP1.OnScoreChange.Subscribe(*this, [this](std::int64_t total) { ShowScore(total); });
   // The controller may have set up its run before this start: show that run's look now.
   if (run->State() != GAMESTATE::JUST_LOADED) OnGameStateChange(run->State());
@@ -54,7 +54,7 @@ void IngameUIController::Start() {
 
 void IngameUIController::OnDestroy() {
   if (GameController* run = gameController.get()) {
-    run->OnStateChange.UnsubscribeAll(*this);
+    run->OnStateChange().UnsubscribeAll(*this);
     run->scoreP1.OnScoreChange.UnsubscribeAll(*this);
   }
 }
@@ -108,7 +108,7 @@ void IngameUIController::ShowScore(std::int64_t total) {
   if (TextLabel* label = lbScore.get()) label->SetText(std::to_string(total));
   TextLabel* best = lbBest.get();
   const GameController* run = gameController.get();
-  const Level* level = run ? run->currentLevel.get() : nullptr;
+  const Level* level = run ? run->currentLevel() : nullptr;
   const PlayerPersistentData* store = playerData.get();
   if (best && level && store) best->SetText(std::to_string(store->getBestScore(level->levelID)));
 }

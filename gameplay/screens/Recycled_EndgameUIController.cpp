@@ -9,17 +9,17 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/TextLanguage.h"
-#include "foundation/feedback/AudioManager.h"
-#include "foundation/screens/ClaimPopUp_DataLoad.h"
-#include "foundation/save/PlayerPersistentData.h"
-#include "foundation/screens/PopUpEvent.h"
-#include "foundation/wiring/Seam.h"
-#include "foundation/screens/UIScene.h"
 #include "foundation/catalogue/items/ShopType.h"
+#include "foundation/feedback/AudioManager.h"
+#include "foundation/save/PlayerPersistentData.h"
+#include "foundation/screens/ClaimPopUp_DataLoad.h"
+#include "foundation/screens/PopUpEvent.h"
+#include "foundation/screens/UIScene.h"
+#include "foundation/wiring/Seam.h"
 #include "gameplay/props/Level.h"
-#include "gameplay/screens/EndgameCoins.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/RunHooks.h"
+#include "gameplay/screens/EndgameCoins.h"
 #include "gameplay/screens/RunScreenDoors.h"
 
 namespace {
@@ -37,7 +37,7 @@ void SetText(const engine::Ref<TextLabel>& label, const std::string& text) {
 
 Level* CurrentLevel() {
   GameController* run = GameController::instance();
-  return run ? run->currentLevel.get() : nullptr;
+  return run ? run->currentLevel() : nullptr;
 }
 
 void PlayEffect(ClipPtr AudioManager::*clip) {

@@ -1,11 +1,11 @@
 #include "gameplay/screens/RunScreenDoors.h"
 
 #include "engine/core/Log.h"
-#include "foundation/screens/NoticePanel.h"
+#include "foundation/catalogue/items/ShopType.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/scenes/SceneLoadFollowUps.h"
+#include "foundation/screens/NoticePanel.h"
 #include "foundation/wiring/Seam.h"
-#include "foundation/catalogue/items/ShopType.h"
 #include "gameplay/kits/Kit.h"
 #include "gameplay/run/GameController.h"
 #include "services/VelmoBridge.h"
@@ -46,6 +46,6 @@ void RunScreenDoors::ShowShopOpenButton(bool shown) {
 
 void RunScreenDoors::ConsumeChosenKit(const GameController& run) {
   PlayerPersistentData* store = PlayerPersistentData::instance();
-  if (store && run.currentKit && run.lastKitID >= 0)
-    store->ConsumeKit(ItemKey(SHOP_TYPE::KIT, run.lastKitID));
+  if (store && run.currentKit() && run.spawner.lastKitID >= 0)
+    store->ConsumeKit(ItemKey(SHOP_TYPE::KIT, run.spawner.lastKitID));
 }

@@ -13,9 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
-#include "foundation/widgets/CanvasAdapter.h"
 #include "foundation/screens/ClaimPopUp_DataLoad.h"
 #include "foundation/screens/PopUpEvent.h"
+#include "foundation/widgets/CanvasAdapter.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/screens/IngameRefs.h"
 #include "gameplay/screens/IngameUIController.h"
@@ -130,7 +130,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
       IconButton("PauseButton", top.transform(), "ui/ingame/button_round_purple",
                  "ui/ingame/icon_pause", {-40.0f, kTopRow}, 130.0f, {}, {1.0f, 1.0f});
   ScorePlate(top.transform(), hud);
-  run.UIs = &top.gameObject();
+  run.buttons.UIs = &top.gameObject();
   refs.pauseBtn = &pause.gameObject();
 
   // Before the launch.
@@ -145,7 +145,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
                            "Props", &GameController::selectProps}});
   engine::GameObject& props = *pregameButtons[2];
   props.SetActive(false);
-  run.propsButton = &props;
+  run.buttons.propsButton = &props;
   hud.simulating = &pregame.gameObject();
   refs.belowGrid = &below.gameObject();
   refs.vehicleBtn = pregameButtons[1];
@@ -172,9 +172,9 @@ IngameUIController& BuildIngameHud(GameController& run) {
                            {"ResetButton", "ui/ingame/button_round_red", "ui/ingame/icon_reset",
                             "Reset", &GameController::ClickResetSimulate}});
   for (engine::GameObject* button : flightButtons) button->SetActive(false);
-  run.useKitButton = flightButtons[0];
-  run.ejectButton = flightButtons[1];
-  run.resetBtn = flightButtons[2];
+  run.buttons.useKitButton = flightButtons[0];
+  run.buttons.ejectButton = flightButtons[1];
+  run.buttons.resetBtn = flightButtons[2];
   flight.gameObject().SetActive(false);
   hud.groupBottomSimulating = &flight.gameObject();
 
@@ -183,7 +183,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
   CanvasTextLabel& count = BoundLabel("lbCount", canvas, 280, {0.0f, 260.0f}, {600.0f, 320.0f},
                                       engine::TextAnchor::MiddleCenter, kGold);
   count.gameObject().SetActive(false);
-  run.lbCount = &count;
+  run.countdown.lbCount = &count;
 
   const EndgameScreen endgame = BuildEndgameScreen(canvas);
   hud.endgame = endgame.scene;

@@ -83,7 +83,7 @@ TEST_F(Missions, PlayingForGoldPaysOnce) {
 }
 
 TEST_F(Missions, TheStartToastShowsUntilTheMissionIsDone) {
-  Level& level = *run().currentLevel;
+  Level& level = *run().currentLevel();
   int toasts = 0;
   RunHooks::showMission().Subscribe(run(), [&](const UnlockMission& m, int played, bool broke) {
     EXPECT_EQ(m.unlockSID, level.specialUnlock.unlockSID);
@@ -113,9 +113,9 @@ TEST_F(Slots, ALevelHandsItsSlotsToTheCameraAndHidesThem) {
   } unsubscribe{id};
   PropPlacer::counter = 2;  // as the item picker sets it when it wakes
   SetUpRun(0);
-  const Level& level = *run().currentLevel;
+  const Level& level = *run().currentLevel();
   ASSERT_TRUE(level.hasPlacers());
-  EXPECT_TRUE(run().propsButton->activeSelf());
+  EXPECT_TRUE(run().buttons.propsButton->activeSelf());
   ASSERT_EQ(framed.size(), level.placers.size());
   for (std::size_t i = 0; i < framed.size(); ++i) {
     EXPECT_EQ(framed[i].get(), &level.placers[i]->transform());
@@ -133,7 +133,7 @@ TEST_F(Slots, ALevelHandsItsSlotsToTheCameraAndHidesThem) {
 
 TEST_F(Slots, EmptySlotsStayEmptyAndAPropWithoutTemplateLeavesNothing) {
   SetUpRun(0);
-  PropPlacer& slot = *run().currentLevel->placers.front();
+  PropPlacer& slot = *run().currentLevel()->placers.front();
   slot.ResetProp();
   EXPECT_FALSE(slot.currentProp);
   run().placeProp(4242, slot);
@@ -154,7 +154,7 @@ TEST_F(Slots, ATapOnAShownSlotChoosesIt) {
   SetUpRun(0);
   run().selectProps();
   Frames(1);
-  PropPlacer& slot = *run().currentLevel->placers.back();
+  PropPlacer& slot = *run().currentLevel()->placers.back();
   engine::Camera& camera = *engine::Camera::main();
   camera.transform().SetPosition(slot.transform().position() - glm::vec3(0, 0, 10));
   const glm::vec3 screen = camera.WorldToScreenPoint(slot.transform().position());

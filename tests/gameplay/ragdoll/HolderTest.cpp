@@ -35,7 +35,7 @@ class Holders : public RunFixture {
 
 TEST_F(Holders, TheDollHoldsOnUntilItEjects) {
   Vehicle& cart = Cart(true);
-  run().currentVehicle = cart;
+  run().spawner.Adopt(cart);
   run().startSimulate(0.5f);
   EXPECT_EQ(doll().holderJoints.size(), doll().Holders.size());
   EXPECT_TRUE(doll().holdVehicle());
@@ -49,7 +49,7 @@ TEST_F(Holders, TheDollHoldsOnUntilItEjects) {
   EXPECT_EQ(doll().holderJoints.size(), doll().Holders.size());  // the list keeps them
   for (const auto& joint : doll().holderJoints) EXPECT_FALSE(joint);
   EXPECT_FALSE(cart.running);  // let go of: stopped every frame
-  EXPECT_FALSE(run().ejectButton->activeSelf());
+  EXPECT_FALSE(run().buttons.ejectButton->activeSelf());
   EXPECT_EQ(doll().state, DOLL_SIMULATE_STATE::ON_VEHICLE);  // still within 5 of the seat
   EXPECT_GT(doll().hip->rigidbody->velocity().y, 20.0f);     // lifted off
   FlyFor(1.0f);
@@ -59,7 +59,7 @@ TEST_F(Holders, TheDollHoldsOnUntilItEjects) {
 
 TEST_F(Holders, AStaticSeatGivesNothingToHoldOn) {
   Vehicle& cart = Cart(false);
-  run().currentVehicle = cart;
+  run().spawner.Adopt(cart);
   run().startSimulate(0.5f);
   EXPECT_TRUE(doll().holderJoints.empty());
   FlyFor(0.5f);

@@ -24,7 +24,7 @@ class Controller : public RunFixture {
  protected:
   void SetUp() override {
     SetUpRun();
-    run().OnStateChange.Subscribe(run(), [this](GAMESTATE s) { states_.push_back(s); });
+    run().OnStateChange().Subscribe(run(), [this](GAMESTATE s) { states_.push_back(s); });
     RunHooks::showRatePanel().Subscribe(run(), [this] { ++ratePanels_; });
   }
   PlayerPersistentData& player() const { return *PlayerPersistentData::instance(); }
@@ -42,15 +42,15 @@ class Controller : public RunFixture {
 };
 
 TEST_F(Controller, AFirstLaunchSpawnsDollZeroWithoutVehicleOrKit) {
-  EXPECT_EQ(run().lastDollID, 0);
-  EXPECT_EQ(run().lastVehicleID, -1);
-  EXPECT_EQ(run().lastKitID, -1);
-  EXPECT_FALSE(run().currentVehicle);
-  EXPECT_FALSE(run().currentKit);
+  EXPECT_EQ(run().spawner.lastDollID, 0);
+  EXPECT_EQ(run().spawner.lastVehicleID, -1);
+  EXPECT_EQ(run().spawner.lastKitID, -1);
+  EXPECT_FALSE(run().currentVehicle());
+  EXPECT_FALSE(run().currentKit());
   EXPECT_EQ(doll().savedPrefix, "NoVehicle");
   EXPECT_EQ(doll().currentPose, 0);
   EXPECT_TRUE(doll().pushStart->gameObject().activeSelf());
-  const Level& level = *run().currentLevel;
+  const Level& level = *run().currentLevel();
   EXPECT_EQ(doll().transform().position(), level.noVehicleSpawn->position());
 }
 
@@ -82,7 +82,7 @@ TEST_F(Controller, PauseHoldsTheStateAndASecondPauseIsIgnored) {
   run().pauseGame();
   run().pauseGame();
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  EXPECT_EQ(run().prevPause, GAMESTATE::PREGAME_PROPS);
+  EXPECT_EQ(run().prevPause(), GAMESTATE::PREGAME_PROPS);
   run().resumeGame();
   run().resumeGame();  // not paused: nothing
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -92,22 +92,22 @@ TEST_F(Controller, PauseHoldsTheStateAndASecondPauseIsIgnored) {
 
 TEST_F(Controller, MissingVehiclesAndKitsFallBackToNone) {
   run().createVehicle(99);
-  EXPECT_FALSE(run().currentVehicle);
-  EXPECT_EQ(run().lastVehicleID, -1);
+  EXPECT_FALSE(run().currentVehicle());
+  EXPECT_EQ(run().spawner.lastVehicleID, -1);
   EXPECT_EQ(doll().savedPrefix, "NoVehicle");
   run().createKit(99);
-  EXPECT_FALSE(run().currentKit);
-  EXPECT_EQ(run().lastKitID, -1);
+  EXPECT_FALSE(run().currentKit());
+  EXPECT_EQ(run().spawner.lastKitID, -1);
   run().createDoll(99, false);  // not in the pool: doll 0
   Frames(1);
-  ASSERT_TRUE(run().currentDoll);
-  EXPECT_EQ(run().lastDollID, 0);
+  ASSERT_TRUE(run().currentDoll());
+  EXPECT_EQ(run().spawner.lastDollID, 0);
   run().startSimulate(1.0f);
   EXPECT_EQ(run().State(), GAMESTATE::SIMULATING);
 }
 
 TEST_F(Controller, AnalyticsNameAnIdThePoolDoesNotHold) {
-  run().lastDollID = 77;
+  run().spawner.lastDollID = 77;
   run().startSimulate(0.0f);
   ASSERT_FALSE(PlayEvents().empty());
   EXPECT_EQ(PlayEvents().front(), "play_char_77");
@@ -139,9 +139,9 @@ TEST_F(Controller, AResetStartsANewRunWithoutAKit) {
   run().resetSimulate();
   EXPECT_EQ(run().State(), GAMESTATE::PREGAME_READY);
   EXPECT_EQ(run().scoreP1.totalScore, 0);
-  EXPECT_EQ(run().lastKitID, -1);
+  EXPECT_EQ(run().spawner.lastKitID, -1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LastKitID", 0), -1);
-  EXPECT_FALSE(run().counting);
+  EXPECT_FALSE(run().countdown.counting());
   Frames(1);
   EXPECT_TRUE(doll().pushStart->gameObject().activeSelf());
   EXPECT_TRUE(doll().listBreakPart.empty());
@@ -149,11 +149,11 @@ TEST_F(Controller, AResetStartsANewRunWithoutAKit) {
 
 TEST_F(Controller, TheResetButtonShowsInFlightOnceARunWasFinished) {
   run().startSimulate(0.0f);
-  EXPECT_FALSE(run().resetBtn->activeSelf());
+  EXPECT_FALSE(run().buttons.resetBtn->activeSelf());
   run().resetSimulate();
   player().SetCountFinishLevel(1);
   run().startSimulate(0.0f);
-  EXPECT_TRUE(run().resetBtn->activeSelf());
+  EXPECT_TRUE(run().buttons.resetBtn->activeSelf());
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "foundation/wiring/FoundationHooks.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/widgets/TextLabel.h"
+#include "foundation/wiring/FoundationHooks.h"
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/GameController.h"
@@ -30,8 +30,8 @@ class EndOfRun : public RunFixture {
     for (int element = 1; element <= 24; ++element)
       data.achievementPool.emplace_back(element, element, "", 1000000000, 0,
                                         "TestRecord" + std::to_string(element));
-    run().OnStateChange.Subscribe([this](GAMESTATE s) { states_.push_back(s); });
-    FoundationHooks::playEffect().Subscribe(*run().currentDoll,
+    run().OnStateChange().Subscribe([this](GAMESTATE s) { states_.push_back(s); });
+    FoundationHooks::playEffect().Subscribe(*run().currentDoll(),
                                             [this](const std::string& clip, float) {
                                               if (clip == "countDown") ++countDownSounds_;
                                             });
@@ -43,7 +43,7 @@ class EndOfRun : public RunFixture {
     return -1;
   }
   std::string Label() const {
-    const TextLabel* label = run().lbCount.get();
+    const TextLabel* label = run().countdown.lbCount.get();
     return label->gameObject().activeSelf() ? label->text() : "(hidden)";
   }
   // Frames until `seconds` after the launch, each first pushing the hip at `hipSpeed`.
@@ -95,7 +95,7 @@ TEST_F(EndOfRun, ABounceCancelsTheCountdownAndTheNextOneStartsBlank) {
   ASSERT_EQ(Label(), "3");
   FlyUntil(2.8f, 20.0f);  // a bounce
   EXPECT_EQ(Label(), "(hidden)");
-  EXPECT_FALSE(run().counting);
+  EXPECT_FALSE(run().countdown.counting());
   doll().NoVelocity();  // and at rest again
   FlyUntil(3.3f);
   EXPECT_EQ(Label(), "");
@@ -113,7 +113,7 @@ TEST_F(EndOfRun, NinetySecondsOfFlightEndTheRunOnceAlsoWithACountdownRunning) {
     Frames(4, 4.0f / 60.0f);
   }
   FlyUntil(89.5f, 0.0f);
-  ASSERT_TRUE(run().counting);
+  ASSERT_TRUE(run().countdown.counting());
   FlyUntil(90.2f);
   EXPECT_EQ(run().State(), GAMESTATE::POSTGAME);
   EXPECT_EQ(run().endedBy, RunEnd::Cap);

@@ -11,9 +11,9 @@
 #include "foundation/save/PlayerPersistentData.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/run/ScoreType.h"
 #include "gameplay/screens/IngameUIController.h"
 #include "gameplay/screens/Recycled_EndgameUIController.h"
-#include "gameplay/run/ScoreType.h"
 #include "tests/support/game/RunScreenTest.h"
 
 namespace {
@@ -35,7 +35,7 @@ class EndgameTest : public RunScreenTest {
     EXPECT_TRUE(FramesUntil([&] { return endgame().paid(); }));
     return player().Coin() - before;
   }
-  int levelID() const { return run().currentLevel->levelID; }
+  int levelID() const { return run().currentLevel()->levelID; }
 };
 
 struct CoinCase {
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EndgameTest, TheRunIsRecorded) {
   StartRun();
-  const std::string key = run().currentLevel->levelName;
+  const std::string key = run().currentLevel()->levelName;
   engine::PlayerPrefs::SetInt(key, 4);
   const int finished = player().CountFinishLevel();
   EndRunWithScore(5000);
@@ -165,7 +165,7 @@ TEST_F(EndgameTest, TheMissionSeesTheScoreSaturated) {
   for (const Case& c : {Case{2999, false}, Case{(std::int64_t{1} << 32) + 100, true}}) {
     engine::PlayerPrefs::DeleteAll();
     StartRun(1);
-    const UnlockMission& mission = run().currentLevel->specialUnlock;
+    const UnlockMission& mission = run().currentLevel()->specialUnlock;
     ASSERT_EQ(mission.missionType, MissionType::Score);
     EndRunWithScore(c.total);
     Frames(1);

@@ -8,11 +8,11 @@
 #include "foundation/screens/UIScene.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/run/ScoreType.h"
 #include "gameplay/screens/IngameRefs.h"
 #include "gameplay/screens/IngameUIController.h"
 #include "gameplay/screens/Recycled_EndgameUIController.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
-#include "gameplay/run/ScoreType.h"
 #include "tests/support/game/RunScreenTest.h"
 
 namespace {
@@ -148,7 +148,7 @@ TEST_F(HudTest, ATutorialCallbackTakesTheFirstEndOnly) {
 
 TEST_F(HudTest, TheScoreAndTheBestShowAtOnce) {
   StartRun();
-  const int levelID = run().currentLevel->levelID;
+  const int levelID = run().currentLevel()->levelID;
   player().setBestScore(levelID, 4321);
   run().startSimulate(0.2f);
   run().scoreP1.addScore(250, SCORE_TYPE::AIR, false);

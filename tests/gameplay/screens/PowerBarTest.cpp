@@ -74,8 +74,8 @@ TEST_F(PowerBarTest, AReleaseOverTheButtonLaunchesWithTheFill) {
   player().GainKit("KIT1", 3);
   StartRun();
   // A bare kit of id 1 on the doll, as the kit picker leaves it.
-  run().currentKit = engine::GameObject::Create("Kit")->AddComponent<Kit>();
-  run().lastKitID = 1;
+  run().spawner.Adopt(engine::GameObject::Create("Kit")->AddComponent<Kit>());
+  run().spawner.lastKitID = 1;
   const int kits = player().KitAmount("KIT1");
   engine::ManualPointerSource& pointer = Pointer();
   pointer.Press(LaunchButton());

@@ -8,8 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Vibration.h"
 #include "foundation/catalogue/GameData.h"
-#include "foundation/scenes/LoadUIAsync.h"
 #include "foundation/save/PlayerPersistentData.h"
+#include "foundation/scenes/LoadUIAsync.h"
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/GameController.h"
@@ -32,7 +32,7 @@ void RunFixture::SetUpRun(int level, int doll) {
     Frames(1);
   ASSERT_NE(GameController::instance(), nullptr);
   ASSERT_EQ(run().State(), GAMESTATE::PREGAME_READY);
-  ASSERT_TRUE(run().currentDoll);
+  ASSERT_TRUE(run().currentDoll());
 }
 
 void RunFixture::FlyFor(float seconds) {
@@ -45,7 +45,7 @@ GameController& RunFixture::run() const {
 }
 
 Doll& RunFixture::doll() const {
-  return *run().currentDoll;
+  return *run().currentDoll();
 }
 
 DollPart& RunFixture::part(const std::string& name) const {
