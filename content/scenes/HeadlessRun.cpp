@@ -144,8 +144,8 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
   report.total = sheet.totalScore;
   report.ended = run->endedBy;
   if (const Doll* d = flying.get()) {
-    report.flightTime = d->TotalAirTime;
-    report.flips = d->TotalFlipCount;
+    report.flightTime = d->flight.TotalAirTime;
+    report.flips = d->flight.TotalFlipCount;
     report.broken = d->listBreakPart;
     report.torn = d->listTornPart;
   }

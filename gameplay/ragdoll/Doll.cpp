@@ -1,10 +1,11 @@
 #include "gameplay/ragdoll/Doll.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,12 +14,18 @@
 #include "foundation/feedback/AudioManager.h"
 #include "gameplay/ragdoll/DamageRules.h"
 #include "gameplay/ragdoll/DollAnima.h"
+#include "gameplay/ragdoll/DollAssembly.h"
+#include "gameplay/ragdoll/DollLaunch.h"
 #include "gameplay/ragdoll/DollPart.h"
-#include "gameplay/ragdoll/DontGoThroughThings.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/GameTimeManager.h"
+#include "gameplay/vehicles/Vehicle.h"
 
 namespace {
+
+constexpr float kRunCap = 90.0f;    // seconds of game time from the launch
+constexpr float kRestSpeed = 7.0f;  // hip speed below which the doll counts as resting
+constexpr float kEjectImpulse = 700.0f;
 
 bool Holds(const std::vector<std::string>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -28,34 +35,21 @@ void AddOnce(std::vector<std::string>& names, std::string_view name) {
   if (!Holds(names, name)) names.emplace_back(name);
 }
 
+// The running single-player controller in flight, or null.
+GameController* RunInFlight() {
+  GameController* run = GameController::instance();
+  return run && run->State() == GAMESTATE::SIMULATING ? run : nullptr;
+}
+
 }  // namespace
 
 void Doll::Awake() {
-  const auto bodies = gameObject().GetComponentsInChildren<engine::Rigidbody>(true);
-  {
-    // Every part exists before any of them wakes, so each finds the part it hangs on.
-    engine::BuildScope scope;
-    for (engine::Rigidbody* body : bodies) {
-      engine::GameObject& object = body->gameObject();
-      auto& part = object.AddComponent<DollPart>();
-      part.OnHit.Subscribe(*this, [this](int damage, DollPart& p) { OnPartHit(damage, p); });
-      part.OnBoneBreak.Subscribe(*this,
-                                 [this](int damage, DollPart& p) { OnPartBreak(damage, p); });
-      part.OnTear.Subscribe(*this, [this](DollPart& p) { OnPartTear(p); });
-      if (dollAudioPrefab)
-        if (engine::GameObject* audio = engine::Instantiate(dollAudioPrefab, &object.transform()))
-          part.setAudioComponent(*this, *audio);
-      object.AddComponent<DontGoThroughThings>().layerMask = groundLayer;
-      parts[object.name()] = part;
-      body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
-    }
-  }
+  DollAssembly::AddParts(*this);
   hip = getPart("Hip");
   checkGD.clear();
-  holderJoints.clear();
-  anima = gameObject().GetComponent<DollAnima>();
-  if (engine::AudioSource* source = ouch.get()) source->SetClip(ouchClip);
-  if (engine::AudioSource* source = scream.get()) source->SetClip(screamClip);
+  holders.holderJoints.clear();
+  poses.anima = gameObject().GetComponent<DollAnima>();
+  voice.AssignClips();
   // The hinges take the standing pose as their rest angle, before any seat pose plays.
   engine::Physics::SyncTransforms();
 }
@@ -63,11 +57,8 @@ void Doll::Awake() {
 void Doll::Start() {
   isGrounded = true;
   onVehicle = false;
-  state = DOLL_SIMULATE_STATE::RELAX;
-  for (const auto& [name, ref] : parts)
-    if (DollPart* part = ref.get())
-      part->setPart(*this, PartDamageMultiplier(name), PartSortingOffset(name),
-                    partJointBreakForce);
+  posture.state = DOLL_SIMULATE_STATE::RELAX;
+  DollAssembly::SetUpParts(*this);
   if (GameTimeManager* time = GameTimeManager::instance())
     time->OnGameTimeChange.Subscribe(*this, [this](float scale) { OnChangeTime(scale); });
 }
@@ -83,6 +74,90 @@ void Doll::OnDestroy() {
     }
 }
 
+void Doll::BeginSimulate(float amount, Vehicle* vehicle) {
+  poses.Stop();
+  for (const auto& [name, ref] : parts)
+    if (DollPart* part = ref.get()) {
+      part->transform().SetParent(&transform(), true);
+      if (engine::Rigidbody* body = part->rigidbody.get()) body->SetKinematic(false);
+    }
+  holders.holdingVehicle = vehicle;
+  const float now = engine::Time::time();
+  if (vehicle) {
+    holders.Make(*vehicle);
+    vehicle->StartMoving(amount, *this);
+    onVehicle = true;
+  } else {
+    PushOff(*this, amount);
+    flight.startAirTime = now;
+  }
+  startSimulateTime = now;
+}
+
+void Doll::eject() {
+  holders.Release();
+  if (const DollPart* root = hip.get())
+    if (engine::Rigidbody* body = root->rigidbody.get())
+      body->AddForce(glm::vec3(0.0f, kEjectImpulse, 0.0f), engine::ForceMode::Impulse);
+}
+
+engine::Transform* Doll::transformToFollow() const {
+  const DollPart* spine = getPart("Spine");
+  return spine ? &spine->transform() : nullptr;
+}
+
+void Doll::Update() {
+  GameController* run = RunInFlight();
+  if (!run) return;
+  posture.Animate(*this);
+  if (holdVehicle()) return;
+  if (engine::GameObject* button = run->buttons.ejectButton.get()) button->SetActive(false);
+  if (Vehicle* vehicle = holders.holdingVehicle.get()) vehicle->StopMoving();
+}
+
+void Doll::FixedUpdate() {
+  GameController* run = RunInFlight();
+  if (!run) return;
+  const float elapsed = engine::Time::time() - startSimulateTime;
+  if (elapsed > kRunCap) {
+    run->endGame(RunEnd::Cap);
+    return;
+  }
+  const DollPart* root = hip.get();
+  const engine::Rigidbody* hipBody = root ? root->rigidbody.get() : nullptr;
+  if (!hipBody) return;
+  if (elapsed > 1.0f) {
+    if (glm::length(hipBody->velocity()) < kRestSpeed)
+      run->startCountEndGame();
+    else
+      run->stopCountEndgame();
+  }
+  const bool wasGrounded = isGrounded;
+  checkGD.clear();
+  isGrounded = root->CheckForGrounded(checkGD);
+  CountAir(wasGrounded);
+  CountFlips();
+  posture.Step(*this);
+}
+
+void Doll::CountAir(bool wasGrounded) {
+  const auto award = flight.CountAir(wasGrounded, isGrounded, engine::Time::time(),
+                                     engine::Time::fixedDeltaTime());
+  if (!award) return;
+  if (Score* sheet = ScoreSheet()) sheet->addScore(*award, SCORE_TYPE::AIR, false);
+  const int screamAt = engine::Random::Range(2, 4);
+  const float pitch = engine::Random::Range(voice.minPitch, voice.maxPitch);
+  static_cast<void>(pitch);  // drawn for the scream, which keeps its own pitch
+  if (flight.airCount == screamAt && SoundAllowed() && !IsTorn("Head")) voice.Scream();
+}
+
+void Doll::CountFlips() {
+  const engine::Rigidbody* body = hip ? hip->rigidbody.get() : nullptr;
+  if (!body) return;
+  if (const auto award = flight.CountFlips(body->angularVelocity()))
+    if (Score* sheet = ScoreSheet()) sheet->addScore(*award, SCORE_TYPE::FLIP, false);
+}
+
 Score* Doll::ScoreSheet() const {
   GameController* run = GameController::instance();
   return run ? &run->scoreP1 : nullptr;
@@ -94,12 +169,7 @@ bool Doll::SoundAllowed() const {
 
 void Doll::OnPartHit(int damage, DollPart& part) {
   if (Score* sheet = ScoreSheet()) sheet->addScore(damage, SCORE_TYPE::DAMAGE, false);
-  if (part.gameObject().name() == "Head" && damage >= 90 && SoundAllowed())
-    if (engine::AudioSource* source = ouch.get()) {
-      source->SetPitch(1.2f);
-      source->SetVolume(0.7f);
-      source->Play();
-    }
+  if (part.gameObject().name() == "Head" && damage >= 90 && SoundAllowed()) voice.Ouch();
 }
 
 void Doll::OnPartBreak(int damage, DollPart& part) {
@@ -111,46 +181,14 @@ void Doll::OnPartTear(DollPart& part) {
   const std::string& name = part.gameObject().name();
   if (name == "Head") StopScream();
   AddOnce(listTornPart, name);
-  const auto points =
-      DismemberPoints(part.partDamageMulti, static_cast<int>(listTornPart.size()));
+  const auto points = DismemberPoints(part.partDamageMulti, static_cast<int>(listTornPart.size()));
   if (Score* sheet = ScoreSheet()) sheet->addScore(points, SCORE_TYPE::DISMEMBER, false);
 }
 
 void Doll::OnChangeTime(float timeScale) const {
-  if (engine::AudioSource* source = scream.get()) source->SetPitch(timeScale);
-  if (engine::AudioSource* source = ouch.get()) source->SetPitch(timeScale);
+  voice.SetPitch(timeScale);
   for (const auto& [name, ref] : parts)
     if (const DollPart* part = ref.get()) part->ChangePitch(timeScale);
-}
-
-void Doll::StopScream() const {
-  if (engine::AudioSource* source = scream.get(); source && source->isPlaying()) source->Stop();
-}
-
-void Doll::InitPose(std::string_view prefix, int index) {
-  if (prefix != savedPrefix) index = 0;
-  savedPrefix = prefix;
-  currentPose = index;
-  if (const DollAnima* poses = anima.get()) poses->Play(savedPrefix, currentPose);
-}
-
-void Doll::LoadPoseBot(std::string_view prefix, int index) const {
-  if (const DollAnima* poses = anima.get()) poses->Play(prefix, index);
-}
-
-void Doll::nextPose() {
-  const DollAnima* poses = anima.get();
-  const int count = poses ? poses->PoseCount(savedPrefix) : 1;
-  currentPose = currentPose + 1 >= count ? 0 : currentPose + 1;
-  if (poses) poses->Play(savedPrefix, currentPose);
-}
-
-void Doll::prevPose() {
-  const DollAnima* poses = anima.get();
-  const int count = poses ? poses->PoseCount(savedPrefix) : 1;
-  const int previous = currentPose - 1;
-  currentPose = previous < 0 || previous >= count ? count - 1 : previous;
-  if (poses) poses->Play(savedPrefix, currentPose);
 }
 
 void Doll::SetFace(const std::shared_ptr<engine::Texture>& image, float /*aspectRatio*/) {

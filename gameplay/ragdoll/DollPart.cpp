@@ -128,8 +128,8 @@ void DollPart::setAudioComponent(Doll& owner, engine::GameObject& audio) {
   };
   hitAudio = sourceOfChild(0);
   boneBreakAudio = sourceOfChild(1);
-  ouchClip = owner.ouch;
-  screamClip = owner.scream;
+  ouchClip = owner.voice.ouch;
+  screamClip = owner.voice.scream;
 }
 
 void DollPart::ChangePitch(float pitch) const {

@@ -77,12 +77,12 @@ void RunSpawner::SpawnChosenItems() {
     }
   } else {
     if (!vehicleUsable)
-      if (Doll* doll = currentDoll()) doll->savedPrefix = "NoVehicle";
+      if (Doll* doll = currentDoll()) doll->poses.savedPrefix = "NoVehicle";
     createDoll(dollId, false);
     if (vehicleUsable) {
       createVehicle(lastVehicleID);
     } else {
-      if (Doll* doll = currentDoll()) doll->savedPrefix = "NoVehicle";
+      if (Doll* doll = currentDoll()) doll->poses.savedPrefix = "NoVehicle";
       createVehicle(-1);
     }
   }
@@ -106,8 +106,8 @@ void RunSpawner::PlaceDoll() const {
 void RunSpawner::createDoll(int id, bool normalize) {
   std::string keptPrefix;
   if (Doll* old = currentDoll()) {
-    lastSelectedPose = old->currentPose;
-    keptPrefix = old->savedPrefix;
+    lastSelectedPose = old->poses.currentPose;
+    keptPrefix = old->poses.savedPrefix;
     engine::Object::Destroy(&old->gameObject());
   }
   doll_.Reset();

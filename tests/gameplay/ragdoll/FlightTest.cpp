@@ -25,9 +25,9 @@ TEST_F(Flight, TwoSecondsOffTheGroundEarnFourAirAwards) {
   const float launched = engine::Time::time();
   FlyFor(2.1f);
   EXPECT_EQ(run().scoreP1.airScore, 100 + 200 + 300 + 400);
-  EXPECT_EQ(doll().airCount, 4);
+  EXPECT_EQ(doll().flight.airCount, 4);
   EXPECT_FALSE(doll().isGrounded);
-  EXPECT_NEAR(doll().TotalAirTime, engine::Time::time() - launched, 0.04f);
+  EXPECT_NEAR(doll().flight.TotalAirTime, engine::Time::time() - launched, 0.04f);
 }
 
 TEST_F(Flight, ASteadyTurnASecondScoresAFlipJustUnderEachSecond) {
@@ -45,7 +45,7 @@ TEST_F(Flight, ASteadyTurnASecondScoresAFlipJustUnderEachSecond) {
       hip.SetAngularVelocity(glm::two_pi<float>());
       Frames(1);
     }
-    EXPECT_EQ(doll().TotalFlipCount, mark.flips) << mark.seconds;
+    EXPECT_EQ(doll().flight.TotalFlipCount, mark.flips) << mark.seconds;
     EXPECT_EQ(run().scoreP1.flipScore, mark.points) << mark.seconds;
   }
 }

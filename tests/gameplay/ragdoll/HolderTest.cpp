@@ -37,34 +37,35 @@ TEST_F(Holders, TheDollHoldsOnUntilItEjects) {
   Vehicle& cart = Cart(true);
   run().spawner.Adopt(cart);
   run().startSimulate(0.5f);
-  EXPECT_EQ(doll().holderJoints.size(), doll().Holders.size());
+  EXPECT_EQ(doll().holders.holderJoints.size(), doll().holders.Holders.size());
   EXPECT_TRUE(doll().holdVehicle());
   EXPECT_TRUE(cart.running);
   Frames(3);
-  EXPECT_EQ(doll().state, DOLL_SIMULATE_STATE::ON_VEHICLE);
+  EXPECT_EQ(doll().posture.state, DOLL_SIMULATE_STATE::ON_VEHICLE);
 
   run().Eject();
   Frames(1);
   EXPECT_FALSE(doll().holdVehicle());
-  EXPECT_EQ(doll().holderJoints.size(), doll().Holders.size());  // the list keeps them
-  for (const auto& joint : doll().holderJoints) EXPECT_FALSE(joint);
+  EXPECT_EQ(doll().holders.holderJoints.size(),
+            doll().holders.Holders.size());  // the list keeps them
+  for (const auto& joint : doll().holders.holderJoints) EXPECT_FALSE(joint);
   EXPECT_FALSE(cart.running);  // let go of: stopped every frame
   EXPECT_FALSE(run().buttons.ejectButton->activeSelf());
-  EXPECT_EQ(doll().state, DOLL_SIMULATE_STATE::ON_VEHICLE);  // still within 5 of the seat
-  EXPECT_GT(doll().hip->rigidbody->velocity().y, 20.0f);     // lifted off
+  EXPECT_EQ(doll().posture.state, DOLL_SIMULATE_STATE::ON_VEHICLE);  // still within 5 of the seat
+  EXPECT_GT(doll().hip->rigidbody->velocity().y, 20.0f);             // lifted off
   FlyFor(1.0f);
   EXPECT_FALSE(doll().onVehicle);
-  EXPECT_NE(doll().state, DOLL_SIMULATE_STATE::ON_VEHICLE);
+  EXPECT_NE(doll().posture.state, DOLL_SIMULATE_STATE::ON_VEHICLE);
 }
 
 TEST_F(Holders, AStaticSeatGivesNothingToHoldOn) {
   Vehicle& cart = Cart(false);
   run().spawner.Adopt(cart);
   run().startSimulate(0.5f);
-  EXPECT_TRUE(doll().holderJoints.empty());
+  EXPECT_TRUE(doll().holders.holderJoints.empty());
   FlyFor(0.5f);
   EXPECT_TRUE(doll().onVehicle);  // near its vehicle, but holding on to nothing
-  EXPECT_NE(doll().state, DOLL_SIMULATE_STATE::ON_VEHICLE);
+  EXPECT_NE(doll().posture.state, DOLL_SIMULATE_STATE::ON_VEHICLE);
 }
 
 }  // namespace

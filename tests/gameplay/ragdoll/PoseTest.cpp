@@ -26,21 +26,21 @@ TEST_F(SeatPoses, NextAndPreviousWrapWithinTheFamily) {
       {"NoVehicle", 0, false, 2}, {"Unknown", 0, true, 0}, {"Unknown", 0, false, 0},
   };
   for (const Case& c : cases) {
-    doll().savedPrefix = c.family;
-    doll().currentPose = c.from;
+    doll().poses.savedPrefix = c.family;
+    doll().poses.currentPose = c.from;
     c.next ? doll().nextPose() : doll().prevPose();
-    EXPECT_EQ(doll().currentPose, c.to) << c.family << " " << c.from << (c.next ? "+" : "-");
+    EXPECT_EQ(doll().poses.currentPose, c.to) << c.family << " " << c.from << (c.next ? "+" : "-");
   }
-  EXPECT_EQ(doll().anima->PoseCount("Unknown"), 1);
+  EXPECT_EQ(doll().poses.anima->PoseCount("Unknown"), 1);
 }
 
 TEST_F(SeatPoses, AChangedFamilyStartsAtItsFirstPose) {
   SetUpRun();
   doll().InitPose("NoVehicle", 2);
-  EXPECT_EQ(doll().currentPose, 2);
+  EXPECT_EQ(doll().poses.currentPose, 2);
   doll().InitPose("Bicycle", 2);
-  EXPECT_EQ(doll().currentPose, 0);
-  EXPECT_EQ(doll().savedPrefix, "Bicycle");
+  EXPECT_EQ(doll().poses.currentPose, 0);
+  EXPECT_EQ(doll().poses.savedPrefix, "Bicycle");
 }
 
 TEST(Postures, TheFirstThatAppliesWins) {

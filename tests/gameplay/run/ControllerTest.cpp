@@ -47,8 +47,8 @@ TEST_F(Controller, AFirstLaunchSpawnsDollZeroWithoutVehicleOrKit) {
   EXPECT_EQ(run().spawner.lastKitID, -1);
   EXPECT_FALSE(run().currentVehicle());
   EXPECT_FALSE(run().currentKit());
-  EXPECT_EQ(doll().savedPrefix, "NoVehicle");
-  EXPECT_EQ(doll().currentPose, 0);
+  EXPECT_EQ(doll().poses.savedPrefix, "NoVehicle");
+  EXPECT_EQ(doll().poses.currentPose, 0);
   EXPECT_TRUE(doll().pushStart->gameObject().activeSelf());
   const Level& level = *run().currentLevel();
   EXPECT_EQ(doll().transform().position(), level.noVehicleSpawn->position());
@@ -94,7 +94,7 @@ TEST_F(Controller, MissingVehiclesAndKitsFallBackToNone) {
   run().createVehicle(99);
   EXPECT_FALSE(run().currentVehicle());
   EXPECT_EQ(run().spawner.lastVehicleID, -1);
-  EXPECT_EQ(doll().savedPrefix, "NoVehicle");
+  EXPECT_EQ(doll().poses.savedPrefix, "NoVehicle");
   run().createKit(99);
   EXPECT_FALSE(run().currentKit());
   EXPECT_EQ(run().spawner.lastKitID, -1);

@@ -121,7 +121,7 @@ TEST_F(EndOfRun, NinetySecondsOfFlightEndTheRunOnceAlsoWithACountdownRunning) {
   Frames(360);  // past where the countdown would have ended
   EXPECT_EQ(run().State(), GAMESTATE::POSTGAME);
   EXPECT_EQ(Element(1), 1);
-  EXPECT_EQ(Element(5), RoundHalfEven(doll().TotalAirTime));
+  EXPECT_EQ(Element(5), RoundHalfEven(doll().flight.TotalAirTime));
   EXPECT_EQ(states_, (std::vector<GAMESTATE>{GAMESTATE::SIMULATING, GAMESTATE::POSTGAME}));
 }
 
