@@ -31,6 +31,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--data-dir") {
       const std::string* v = value();
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--data-dir wants a folder, not an empty name";
+        return std::nullopt;
+      }
       options.dataDir = *v;
     } else if (arg == "--seed") {
       const std::string* v = value();
@@ -53,6 +57,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--screenshot") {
       const std::string* v = value();
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--screenshot wants a file name, not an empty one";
+        return std::nullopt;
+      }
       options.screenshot = *v;
     } else if (arg == "--run") {
       options.run = true;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
@@ -89,8 +90,8 @@ void AnalyticsManager::GetData() {
   const std::int64_t timeShowAd = config.GetLong("game_time_show_ad");
   const std::int64_t timeShowAoa = config.GetLong("game_time_show_aoa");
   const std::int64_t rateAndReceive = config.GetLong("rate_and_receive");
-  const auto blood = static_cast<float>(config.GetLong("is_real_blood"));
-  engine::PlayerPrefs::SetInt("isRealBlood", static_cast<int>(blood));
+  engine::PlayerPrefs::SetInt("isRealBlood",
+                              engine::ClampToInteger<int>(config.GetLong("is_real_blood")));
   const std::string clickUrl = config.GetString("crosspromotion_url_game");
   const std::string imageUrl = config.GetString("image_url_game");
   VelmoBridge* bridge = VelmoBridge::instance();

@@ -10,6 +10,7 @@
 #include "content/templates/RunTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Resources.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
@@ -32,10 +33,9 @@ struct World {
 World LoadWorld() {
   World world;
   if (const auto json = engine::Resources::LoadJson("run/world"); json && json->is_object()) {
-    if (const auto g = json->find("gravity"); g != json->end() && g->is_number())
-      world.gravity = g->get<float>();
-    if (const auto s = json->find("cameraSize"); s != json->end() && s->is_number())
-      world.cameraSize = s->get<float>();
+    world.gravity = engine::JsonFloat(json->value("gravity", nlohmann::json()), world.gravity);
+    world.cameraSize =
+        engine::JsonFloat(json->value("cameraSize", nlohmann::json()), world.cameraSize);
   }
   return world;
 }

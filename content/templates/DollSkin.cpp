@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -44,7 +45,7 @@ std::vector<DollSkin> DollSkin::LoadAll() {
       continue;
     }
     DollSkin skin;
-    skin.id = id->get<int>();
+    skin.id = engine::JsonInteger<int>(*id);
     ReadText(row, "prefab", skin.prefab);
     ReadColor(row, "skin", skin.skin);
     ReadColor(row, "shirt", skin.shirt);

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -12,10 +14,12 @@ template <class T>
 void Read(const nlohmann::json& node, const char* field, T& out) {
   const auto it = node.find(field);
   if (it == node.end()) return;
-  if (it->is_number())
-    out = it->get<T>();
-  else
+  if (!it->is_number())
     engine::Log::Warning("doll_tuning: '{}' is not a number; kept the default", field);
+  else if constexpr (std::is_integral_v<T>)
+    out = engine::JsonInteger<T>(*it, out);
+  else
+    out = engine::JsonFloat(*it, out);
 }
 
 }  // namespace

@@ -39,12 +39,15 @@ class Event {
   void Clear() { subs_.clear(); }
   std::size_t count() const { return subs_.size(); }
 
-  void Invoke(Args... args) {
+  // Calls every live handler; returns how many were called.
+  std::size_t Invoke(Args... args) {
     std::erase_if(subs_,
                   [](const Sub& s) { return s.hasOwner && !ObjectRegistry::Resolve(s.owner); });
     const std::vector<Sub> snapshot = subs_;
+    std::size_t called = 0;
     for (const Sub& s : snapshot) {
       if (s.hasOwner && !ObjectRegistry::Resolve(s.owner)) continue;
+      ++called;
       try {
         s.handler(args...);
       } catch (const std::exception& e) {
@@ -53,6 +56,7 @@ class Event {
         Log::Error("event handler failed");
       }
     }
+    return called;
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -45,25 +46,19 @@ void DesktopConsent::Load() {
   answered_ = answered != doc.end() && answered->is_boolean() && answered->get<bool>();
 }
 
-void DesktopConsent::Save() const {
+bool DesktopConsent::Save() const {
   const std::string path = StatePath();
-  if (path.empty()) return;
+  if (path.empty()) return true;
   const char* requirement = requirement_ == PrivacyOptionsRequirement::Required ? "required"
                             : requirement_ == PrivacyOptionsRequirement::NotRequired
                                 ? "not_required"
                                 : "unknown";
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << nlohmann::json{{"requirement", requirement}, {"answered", answered_}}.dump();
-    if (!out) {
-      Log::Error("Consent: cannot write '{}'", temp);
-      return;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) Log::Error("Consent: cannot replace '{}': {}", path, ec.message());
+  const std::string text =
+      nlohmann::json{{"requirement", requirement}, {"answered", answered_}}.dump();
+  std::string error;
+  if (WriteFileAtomically(path, text, error)) return true;
+  Log::Error("Consent: cannot save the answer ({}); it is kept for this run only", error);
+  return false;
 }
 
 void DesktopConsent::Update(const ConsentRequest& request, Done done) {

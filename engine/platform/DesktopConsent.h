@@ -32,7 +32,8 @@ class DesktopConsent final : public ConsentService {
 
  private:
   void Load();
-  void Save() const;
+  // Writes the state file; false (logged, the old file kept) when it cannot.
+  bool Save() const;
   void OpenForm(const char* title, Done done);
 
   DesktopServiceSettings settings_;

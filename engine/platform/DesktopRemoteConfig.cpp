@@ -1,26 +1,18 @@
 #include "engine/platform/DesktopRemoteConfig.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-
-std::int64_t ToLong(const nlohmann::json& value) {
-  if (value.is_number_integer()) return value.get<std::int64_t>();
-  if (value.is_number_float()) {
-    const double d = value.get<double>();
-    if (!std::isfinite(d)) return 0;
-    constexpr double kMax = 9.2e18;
-    return static_cast<std::int64_t>(std::clamp(std::trunc(d), -kMax, kMax));
-  }
+std::int64_t DesktopRemoteConfig::LongOf(const nlohmann::json& value) {
+  if (value.is_number()) return JsonInteger<std::int64_t>(value);
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
@@ -32,7 +24,16 @@ std::int64_t ToLong(const nlohmann::json& value) {
   return 0;
 }
 
-}  // namespace
+std::string DesktopRemoteConfig::TextOf(const nlohmann::json& value) {
+  if (value.is_null()) return {};
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::optional<nlohmann::json> DesktopRemoteConfig::ParseDocument(std::string_view text) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) return std::nullopt;
+  return doc;
+}
 
 DesktopRemoteConfig::DesktopRemoteConfig(DesktopServiceSettings settings)
     : settings_(std::move(settings)) {}
@@ -81,8 +82,9 @@ FetchTaskState DesktopRemoteConfig::ReadFile() {
     Log::Warning("Remote configuration: cannot read '{}'", path);
     return FetchTaskState::Faulted;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (!doc.is_object()) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto doc = ParseDocument(text);
+  if (!doc) {
     Log::Warning("Remote configuration: '{}' is not a JSON object", path);
     return FetchTaskState::Faulted;
   }
@@ -101,13 +103,12 @@ void DesktopRemoteConfig::Activate(std::function<void(bool)> done) {
 
 std::int64_t DesktopRemoteConfig::GetLong(const std::string& key) const {
   auto it = active_.find(key);
-  return it == active_.end() ? 0 : ToLong(*it);
+  return it == active_.end() ? 0 : LongOf(*it);
 }
 
 std::string DesktopRemoteConfig::GetString(const std::string& key) const {
   auto it = active_.find(key);
-  if (it == active_.end() || it->is_null()) return {};
-  return it->is_string() ? it->get<std::string>() : it->dump();
+  return it == active_.end() ? std::string() : TextOf(*it);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/DesktopServiceSettings.h"
 #include "engine/platform/MainThread.h"
@@ -30,6 +31,14 @@ class DesktopRemoteConfig final : public RemoteConfigService {
   int fetchCount() const { return fetchCount_; }
   // The file a fetch reads.
   std::string filePath() const;
+
+  // The document a fetch takes from the file's text: a JSON object, else none.
+  static std::optional<nlohmann::json> ParseDocument(std::string_view text);
+  // What GetLong reads from a value: a number clamped to the range (a fraction cut, NaN as
+  // 0), a flag as 0 or 1, a text of digits as its number; anything else as 0.
+  static std::int64_t LongOf(const nlohmann::json& value);
+  // What GetString reads from a value: a text as it is, null as empty, else its JSON.
+  static std::string TextOf(const nlohmann::json& value);
 
  private:
   FetchTaskState ReadFile();

@@ -3,10 +3,14 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
+#include "engine/core/CheckedNumber.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,6 +34,38 @@ bool Busy(int rc) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// SQLite says the file is damaged or no database of ours: the only failures that set it aside.
+bool Damaged(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A "file:" URI naming `path`, every byte outside the plain set percent-encoded.
+std::string FileUri(const fs::path& path, std::string_view parameters) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : fs::absolute(path).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xf];
+    }
+  }
+  uri += '?';
+  uri += parameters;
+  return uri;
+}
+
+// True when the file has a write-ahead log with content beside it.
+bool HasLog(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(fs::path(path.string() + "-wal"), error);
+  return !error && size > 0;
+}
+
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
                              SQLITE_STATIC, SQLITE_UTF8);
@@ -46,12 +82,8 @@ bool ReadValue(sqlite3_stmt* statement, PrefsValue& value) {
   const int form = sqlite3_column_type(statement, 2);
   switch (sqlite3_column_int64(statement, 1)) {
     case kStoredInt: {
-      const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
-      if (form != SQLITE_INTEGER || number < std::numeric_limits<int>::min() ||
-          number > std::numeric_limits<int>::max()) {
-        return false;
-      }
-      value = static_cast<int>(number);
+      if (form != SQLITE_INTEGER) return false;
+      value = ClampToInteger<int>(sqlite3_column_int64(statement, 2));
       return true;
     }
     case kStoredFloat:
@@ -61,7 +93,7 @@ bool ReadValue(sqlite3_stmt* statement, PrefsValue& value) {
         return true;
       }
       if (form != SQLITE_FLOAT && form != SQLITE_INTEGER) return false;
-      value = static_cast<float>(sqlite3_column_double(statement, 2));
+      value = NarrowToFloat(sqlite3_column_double(statement, 2));
       return true;
     case kStoredString:
       if (form != SQLITE_TEXT) return false;
@@ -124,24 +156,65 @@ void PrefsDatabase::Finalize::operator()(sqlite3_stmt* statement) const {
 
 PrefsDatabase::~PrefsDatabase() = default;
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& path) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& path, OpenMode mode) {
   std::string reason;
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase);
     const int rc = database->Connect(path, reason);
     if (rc == SQLITE_OK) return database;
     database.reset();  // closed before its file is moved
-    if (Busy(rc) || attempt > 0) break;
+    if (mode == OpenMode::Retry) return nullptr;
+    if (!Damaged(rc) || attempt > 0) break;
     const std::optional<fs::path> aside = MoveAside(path);
     if (!aside) break;
-    Log::Warning(
-        "Preferences file {} could not be used ({}); moved it to {} and starting from "
-        "defaults",
-        path.string(), reason, aside->string());
+    Log::Warning("Preferences file {} is damaged ({}); moved it to {} and starting from defaults",
+                 path.string(), reason, aside->string());
+  }
+  Log::Error("Preferences file {} cannot be written ({}); it is left as it is", path.string(),
+             reason);
+  return nullptr;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenReadOnly(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    Log::Error("Preferences file {} cannot be read; preferences are kept in memory only",
+               path.string());
+    return nullptr;
+  }
+  std::string reason;
+  // "mode=ro" still needs the -shm file of a WAL database, which a read-only folder cannot
+  // give; "immutable" reads the main file alone, so only when no log holds later commits.
+  std::vector<std::string> uris{FileUri(path, "mode=ro")};
+  if (!HasLog(path)) uris.push_back(FileUri(path, "immutable=1"));
+  for (const std::string& uri : uris) {
+    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase);
+    const int rc = database->ConnectReadOnly(uri, reason);
+    if (rc == SQLITE_OK) {
+      Log::Warning("Preferences file {} is read-only here; changes are kept in memory",
+                   path.string());
+      return database;
+    }
+    if (Busy(rc)) break;  // another process is writing it: reading past its lock could tear
   }
   Log::Error("Preferences file {} could not be used ({}); preferences are kept in memory only",
              path.string(), reason);
   return nullptr;
+}
+
+int PrefsDatabase::Check(std::string& reason) {
+  Statement check;
+  int rc = Prepare("PRAGMA quick_check", check);
+  if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
+  if (rc != SQLITE_ROW) {
+    reason = sqlite3_errmsg(db_.get());
+    return rc;
+  }
+  if (const std::string_view verdict = ColumnText(check.get(), 0); verdict != "ok") {
+    reason = "integrity check: " + std::string(verdict);
+    return SQLITE_CORRUPT;
+  }
+  return SQLITE_OK;
 }
 
 int PrefsDatabase::Connect(const fs::path& path, std::string& reason) {
@@ -154,23 +227,23 @@ int PrefsDatabase::Connect(const fs::path& path, std::string& reason) {
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db_.get(), 1000);
-
-  Statement check;
-  if ((rc = Prepare("PRAGMA quick_check", check)) != SQLITE_OK) return fail(rc);
-  rc = sqlite3_step(check.get());
-  if (rc != SQLITE_ROW) return fail(rc);
-  if (const std::string_view verdict = ColumnText(check.get(), 0); verdict != "ok") {
-    reason = "integrity check: " + std::string(verdict);
-    return SQLITE_CORRUPT;
+  if ((rc = Check(reason)) != SQLITE_OK) return rc;
+  // SQLite opens a file it may not write read-only without a word.
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    reason = "the file is read-only";
+    return SQLITE_READONLY;
   }
-  check.reset();
 
   // The table is checked before the file is switched to WAL, so a file of another shape is
   // moved aside untouched. WAL with NORMAL sync: a commit is safe from a crash of the game the
   // moment it returns; a power cut may roll back the last commits but never corrupts the file.
-  if ((rc = Exec(kCreateTable)) != SQLITE_OK ||
-      (rc = Prepare("SELECT key, type, value FROM prefs", select_)) != SQLITE_OK ||
-      (rc = Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", put_)) !=
+  if ((rc = Exec(kCreateTable)) != SQLITE_OK) return fail(rc);
+  if ((rc = Prepare("SELECT key, type, value FROM prefs", select_)) != SQLITE_OK) {
+    fail(rc);
+    // The table is there but not ours: the file is no preferences store.
+    return rc == SQLITE_ERROR ? SQLITE_NOTADB : rc;
+  }
+  if ((rc = Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", put_)) !=
           SQLITE_OK ||
       (rc = Prepare("DELETE FROM prefs WHERE key = ?1", erase_)) != SQLITE_OK ||
       (rc = Prepare("DELETE FROM prefs", eraseAll_)) != SQLITE_OK ||
@@ -182,6 +255,19 @@ int PrefsDatabase::Connect(const fs::path& path, std::string& reason) {
     return fail(rc);
   }
   return SQLITE_OK;
+}
+
+int PrefsDatabase::ConnectReadOnly(const std::string& uri, std::string& reason) {
+  readOnly_ = true;
+  reason.clear();
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  db_.reset(raw);
+  if (rc == SQLITE_OK) rc = Check(reason);
+  if (rc == SQLITE_OK) rc = Prepare("SELECT key, type, value FROM prefs", select_);
+  if (rc != SQLITE_OK && reason.empty())
+    reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
+  return rc;
 }
 
 int PrefsDatabase::Exec(const char* sql) {
@@ -216,6 +302,7 @@ void PrefsDatabase::Load(const RowVisitor& visit) {
 }
 
 bool PrefsDatabase::Apply(bool eraseAll, std::span<const Change> changes) {
+  if (readOnly_) return false;
   int rc = Run(begin_.get());
   if (rc == SQLITE_DONE && eraseAll) rc = Run(eraseAll_.get());
   for (const Change& change : changes) {
@@ -224,7 +311,6 @@ bool PrefsDatabase::Apply(bool eraseAll, std::span<const Change> changes) {
   }
   if (rc == SQLITE_DONE) rc = Run(commit_.get());
   if (rc == SQLITE_DONE) {
-    if (failing_) Log::Info("Preferences: saving works again");
     failing_ = false;
     return true;
   }

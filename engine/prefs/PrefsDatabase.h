@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,11 +27,25 @@ class PrefsDatabase {
   };
   using RowVisitor = std::function<void(std::string key, PrefsValue value)>;
 
-  // Opens or creates the file at `path`. A file that cannot be opened, fails its integrity
-  // check or holds no usable table is moved aside to "<path>.corrupt-<n>" (with its -wal and
-  // -shm companions) with a log line, and a new file is made. Returns null, logged, when no
-  // usable file can be had; a file held busy by another process is then left in place.
-  static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& path);
+  // How Open treats a file it cannot use.
+  enum class OpenMode : std::uint8_t {
+    // A file SQLite finds damaged (SQLITE_CORRUPT, SQLITE_NOTADB, a failed integrity check) or
+    // whose table has another shape is moved aside to "<path>.corrupt-<n>" (with its -wal and
+    // -shm companions), logged, and a new file is made. Any other failure (a read-only folder,
+    // a full disk, an I/O error, a file held by another process, a folder in the way) leaves
+    // the file untouched and yields null, logged.
+    Create,
+    // A later attempt on a file that could not be used before: nothing is moved aside and a
+    // failure yields null without a log line.
+    Retry,
+  };
+
+  // Opens or creates the file at `path` for reading and writing.
+  static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& path,
+                                             OpenMode mode = OpenMode::Create);
+  // Opens the file for reading only (in a read-only folder too); null, logged, when it cannot
+  // be read. Apply always fails on such a database.
+  static std::unique_ptr<PrefsDatabase> OpenReadOnly(const std::filesystem::path& path);
 
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
@@ -56,6 +71,9 @@ class PrefsDatabase {
   PrefsDatabase() = default;
   // Opens, checks and prepares; returns an SQLite result code and, on failure, why.
   int Connect(const std::filesystem::path& path, std::string& reason);
+  // Opens `uri` read-only, checks it and prepares the reading statement.
+  int ConnectReadOnly(const std::string& uri, std::string& reason);
+  int Check(std::string& reason);
   int Exec(const char* sql);
   int Prepare(const char* sql, Statement& statement);
   int Put(std::string_view key, const PrefsValue& value);
@@ -63,7 +81,8 @@ class PrefsDatabase {
 
   std::unique_ptr<sqlite3, CloseConnection> db_;  // declared first: closed last
   Statement begin_, commit_, rollback_, select_, put_, erase_, eraseAll_;
-  bool failing_ = false;  // the last Apply failed
+  bool failing_ = false;   // the last Apply failed
+  bool readOnly_ = false;  // opened by OpenReadOnly
 };
 
 }  // namespace engine

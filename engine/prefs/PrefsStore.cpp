@@ -1,12 +1,19 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 PrefsStore::PrefsStore() = default;
 
-PrefsStore::PrefsStore(const std::filesystem::path& file) : database_(PrefsDatabase::Open(file)) {
-  if (!database_) return;
-  database_->Load([this](std::string key, PrefsValue value) {
+PrefsStore::PrefsStore(const std::filesystem::path& file)
+    : file_(file), database_(PrefsDatabase::Open(file)) {
+  // A file that cannot be written is still read, so the player's progress shows.
+  const std::unique_ptr<PrefsDatabase> reader =
+      database_ ? nullptr : PrefsDatabase::OpenReadOnly(file);
+  PrefsDatabase* source = database_ ? database_.get() : reader.get();
+  if (!source) return;
+  source->Load([this](std::string key, PrefsValue value) {
     entries_.insert_or_assign(std::move(key), Entry{std::move(value)});
   });
 }
@@ -83,20 +90,32 @@ void PrefsStore::MarkDirty(Entries::value_type& node) {
 
 bool PrefsStore::Commit() {
   if (!dirty()) return true;
-  if (database_) {
-    changes_.clear();
-    for (const Entries::value_type* node : dirty_) {
-      changes_.push_back({node->first, node->second.present ? &node->second.value : nullptr});
-    }
-    if (!database_->Apply(eraseAll_, changes_)) return false;
+  if (!file_.empty() && !CommitToFile()) return false;
+  ClearPending();
+  return true;
+}
+
+bool PrefsStore::CommitToFile() {
+  const bool wasStopped = savingStopped();
+  if (!database_) database_ = PrefsDatabase::Open(file_, PrefsDatabase::OpenMode::Retry);
+  if (!database_) return false;
+  changes_.clear();
+  for (const Entries::value_type* node : dirty_) {
+    changes_.push_back({node->first, node->second.present ? &node->second.value : nullptr});
   }
+  commitFailed_ = !database_->Apply(eraseAll_, changes_);
+  if (wasStopped && !commitFailed_)
+    Log::Info("Preferences: saving to {} works again", file_.string());
+  return !commitFailed_;
+}
+
+void PrefsStore::ClearPending() {
   for (Entries::value_type* node : dirty_) {
     node->second.dirty = false;
     if (!node->second.present) entries_.erase(entries_.find(node->first));
   }
   dirty_.clear();
   eraseAll_ = false;
-  return true;
 }
 
 }  // namespace engine

@@ -22,8 +22,10 @@ class PrefsStore {
  public:
   // A store in memory only: Commit keeps nothing.
   PrefsStore();
-  // Opens or creates the file and reads it whole (see PrefsDatabase::Open for bad files);
-  // when no file can be had the store runs in memory, logged.
+  // Opens or creates the file and reads it whole. Only a damaged file is set aside (see
+  // PrefsDatabase::Open). A file that cannot be written (a read-only folder, a full disk) is
+  // read as it is and left untouched; changes then stay pending in memory, and each Commit
+  // tries the file again.
   explicit PrefsStore(const std::filesystem::path& file);
   // Commits what is pending.
   ~PrefsStore();
@@ -32,6 +34,9 @@ class PrefsStore {
 
   // True when changes reach a file.
   bool persistent() const { return database_ != nullptr; }
+  // True when the store has a file but its changes are not reaching it: it could not be
+  // written, or the last commit failed.
+  bool savingStopped() const { return !file_.empty() && (!database_ || commitFailed_); }
 
   // The key's value when it was written with the same type, else `defaultValue`.
   int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -49,8 +54,9 @@ class PrefsStore {
 
   // Something changed since the last successful commit.
   bool dirty() const { return eraseAll_ || !dirty_.empty(); }
-  // Writes the pending changes in one transaction. On failure (logged) they stay pending for
-  // the next commit and false is returned.
+  // Writes the pending changes in one transaction, first opening the file anew when it could
+  // not be written before. On failure they stay pending for the next commit and false is
+  // returned. A store in memory only drops its pending marks and returns true.
   bool Commit();
 
  private:
@@ -73,7 +79,12 @@ class PrefsStore {
   void Set(std::string_view key, PrefsValue value);
   void MarkDirty(Entries::value_type& node);
 
-  std::unique_ptr<PrefsDatabase> database_;
+  bool CommitToFile();
+  void ClearPending();
+
+  std::filesystem::path file_;               // empty: in memory only
+  std::unique_ptr<PrefsDatabase> database_;  // null while the file cannot be written
+  bool commitFailed_ = false;
   Entries entries_;
   // Map nodes changed since the last commit (their addresses are stable until erased).
   std::vector<Entries::value_type*> dirty_;

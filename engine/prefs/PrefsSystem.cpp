@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -31,13 +32,37 @@ PrefsSystem* PrefsSystem::OnCurrentEngine() {
   return g_lastFound.system;
 }
 
+Event<>& PrefsSystem::savingStopped() {
+  static Event<> event;
+  return event;
+}
+
 void PrefsSystem::Open(const std::filesystem::path& file) {
   store_.reset();  // commits first, so the new store reads every change
   store_ = std::make_unique<PrefsStore>(file);
+  framesToRetry_ = 0;
+  logged_ = heard_ = false;
 }
 
 void PrefsSystem::EndOfFrame() {
-  store_->Commit();
+  if (store_->dirty()) {
+    if (framesToRetry_ > 0) {
+      --framesToRetry_;
+    } else if (!store_->Commit()) {
+      framesToRetry_ = kRetryFrames;
+    }
+  }
+  if (store_->savingStopped()) TellSavingStopped();
+}
+
+void PrefsSystem::TellSavingStopped() {
+  if (!logged_) {
+    Log::Warning(
+        "Progress is not being saved: the preferences file cannot be written; changes are "
+        "kept in memory and saved once it can be");
+    logged_ = true;
+  }
+  if (!heard_) heard_ = savingStopped().Invoke() > 0;
 }
 
 void PrefsSystem::Shutdown() {

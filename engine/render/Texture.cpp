@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
+#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+#include <optional>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/render/SdlSurfaces.h"
@@ -38,10 +39,12 @@ std::vector<Color32> FlipRows(std::span<const Color32> pixels, int width, int he
   return out;
 }
 
-// What to ask SDL_image for so that an SVG of `document` pixels, wanted at width x height (0
+// The size in pixels to render an SVG of `document` pixels at, wanted at width x height (0
 // for a side: from the other; both 0: the document's own size; both set: fitted inside),
-// comes out no longer than kMaxSide a side.
-glm::ivec2 SvgRequest(glm::vec2 document, int width, int height) {
+// made smaller to fit kMaxSide a side; none when no finite size comes of it. Both sides are
+// always given to SDL_image, so the picture it makes is this size whatever it reads from the
+// document itself.
+std::optional<glm::ivec2> SvgRequest(glm::vec2 document, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   float scale = 1.0f;
@@ -52,13 +55,18 @@ glm::ivec2 SvgRequest(glm::vec2 document, int width, int height) {
     scale = static_cast<float>(width) / document.x;
   else if (height > 0)
     scale = static_cast<float>(height) / document.y;
-  const float longest = std::max(document.x, document.y) * scale;
-  if (longest <= static_cast<float>(Texture::kMaxSide)) return {width, height};
-  Log::Warning("texture: SVG picture of {:.0f}x{:.0f} pixels clamped to {} a side",
-               document.x * scale, document.y * scale, Texture::kMaxSide);
-  // The longer side only: SDL_image takes the other from the aspect ratio.
-  if (document.x >= document.y) return {Texture::kMaxSide, 0};
-  return {0, Texture::kMaxSide};
+  glm::vec2 size = document * scale;
+  const float longest = std::max(size.x, size.y);
+  if (!std::isfinite(longest) || !(longest > 0.0f)) return std::nullopt;
+  if (longest > static_cast<float>(Texture::kMaxSide)) {
+    Log::Warning("texture: SVG picture of {:.0f}x{:.0f} pixels clamped to {} a side", size.x,
+                 size.y, Texture::kMaxSide);
+    size *= static_cast<float>(Texture::kMaxSide) / longest;
+  }
+  const auto side = [](float pixels) {
+    return pixels < 1.0f ? 1 : std::min(static_cast<int>(std::lround(pixels)), Texture::kMaxSide);
+  };
+  return glm::ivec2{side(size.x), side(size.y)};
 }
 
 std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const char* what) {
@@ -142,9 +150,14 @@ std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, i
     Log::Error("texture: not an SVG picture with a size");
     return nullptr;
   }
-  const glm::ivec2 request = SvgRequest(*document, width, height);
+  const auto request = SvgRequest(*document, width, height);
+  if (!request) {
+    Log::Error("texture: an SVG picture of {}x{} cannot be made at {}x{}", document->x, document->y,
+               width, height);
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, request.x, request.y));
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, request->x, request->y));
   SDL_RWclose(rw);
   if (!surface || surface->w < 1 || surface->h < 1) {
     Log::Error("texture: cannot render SVG: {}", surface ? "empty picture" : IMG_GetError());
@@ -217,26 +230,10 @@ std::vector<std::uint8_t> Texture::EncodeToPNG() const {
 bool Texture::SavePNG(const std::string& path) const {
   const auto bytes = EncodeToPNG();
   if (bytes.empty()) return false;
-  const std::filesystem::path target(path);
-  std::filesystem::path temp = target;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      Log::Error("texture: cannot write '{}'", temp.string());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    Log::Error("texture: cannot replace '{}': {}", path, ec.message());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  std::string error;
+  if (WriteFileAtomically(path, bytes, error)) return true;
+  Log::Error("texture: cannot save the PNG ({}); the file is left as it was", error);
+  return false;
 }
 
 }  // namespace engine

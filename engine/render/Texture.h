@@ -65,7 +65,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::shared_ptr<Texture> Clone() const;
   // PNG bytes with alpha; empty on failure.
   std::vector<std::uint8_t> EncodeToPNG() const;
-  // Writes the PNG to a temporary file beside `path`, then renames it; false (logged) on failure.
+  // Replaces the file at `path` with the PNG through a temporary file (WriteFileAtomically);
+  // false, logged, with the old file left as it was, on failure.
   bool SavePNG(const std::string& path) const;
 
   // Pixels in memory order: rows from the top, RGBA bytes (what SDL surfaces use).

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/catalogue/GameData.h"
@@ -39,7 +40,7 @@ class RowReader {
     const json* value = Field(field, fallback.has_value());
     if (!value) return fallback.value_or(0);
     if (!value->is_number_integer()) return Fail(field, "is not a whole number"), 0;
-    const auto number = value->get<long long>();
+    const auto number = engine::JsonInteger<std::int64_t>(*value);
     if (number < minimum || number > INT32_MAX) return Fail(field, "is out of range"), 0;
     return static_cast<int>(number);
   }

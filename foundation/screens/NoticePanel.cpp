@@ -1,14 +1,23 @@
 #include "foundation/screens/NoticePanel.h"
 
+#include "engine/prefs/PrefsSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/TextLanguage.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/NoticeTexts.h"
 
 namespace {
 
 constexpr float kPaneDelay = 1.0f;  // game time
 
 }  // namespace
+
+void NoticePanel::Awake() {
+  Singleton::Awake();
+  if (!isInstance()) return;
+  engine::PrefsSystem::savingStopped().Subscribe(*this,
+                                                 [this] { Show(NoticeTexts::kProgressNotSaved); });
+}
 
 void NoticePanel::Start() {
   gameObject().SetActive(false);

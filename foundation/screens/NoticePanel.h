@@ -9,7 +9,8 @@
 #include "foundation/wiring/Singleton.h"
 
 // One-line toasts that fade in, stay a second and fade out (all in real time, so they work
-// in a paused run), and the pane that asks the player to connect to the internet.
+// in a paused run), and the pane that asks the player to connect to the internet. It also
+// tells the player when progress stops being saved.
 class NoticePanel : public Singleton<NoticePanel> {
  public:
   static constexpr float kFade = 0.25f;  // seconds of each fade
@@ -20,6 +21,8 @@ class NoticePanel : public Singleton<NoticePanel> {
   engine::Ref<engine::Text> noticeTxt;
   engine::Ref<engine::GameObject> Pane;
 
+  // Subscribes the registered panel to the preferences store's saving-stopped notice.
+  void Awake() override;
   void Start() override;
 
   // Shows `notice` (translated when the language pack has it). A new toast replaces the

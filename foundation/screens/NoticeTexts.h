@@ -18,6 +18,7 @@ inline constexpr const char* kOverlappingMap = "Can't save this map because of o
 inline constexpr const char* kErrorConnect = "Error Connect Internet";
 inline constexpr const char* kPlayPvpToOpenRanking = "You must play PvP to open ranking";
 inline constexpr const char* kWinMorePvp = "Win more PvP to earn this prize";
+inline constexpr const char* kProgressNotSaved = "Progress is not being saved";
 // The phrase key of the toast below; {0} stands for the item's source.
 inline constexpr const char* kCantPurchaseHereKey =
     "You can't purchase this item here. Get it in {0}!";

@@ -66,9 +66,13 @@ TEST(OptionsTest, BadArgumentsAreRefusedWithAReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {{"--seed"}, "needs a value"},     {{"--seed", "-1"}, "--seed"},
-      {{"--frames", "ten"}, "--frames"}, {{"--frames", "5x"}, "--frames"},
+      {{"--seed"}, "needs a value"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--frames", "ten"}, "--frames"},
+      {{"--frames", "5x"}, "--frames"},
       {{"--bogus"}, "unknown option"},
+      {{"--data-dir", ""}, "--data-dir wants a folder"},
+      {{"--screenshot", ""}, "--screenshot wants a file name"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,14 @@ TEST_F(RemoteSettingsTest, AFetchedConfigurationIsStoredUnderTheFacadesKeys) {
        60.0f, 30.0f, 1, true, "https://a.test"},
       {R"({"game_time_show_ad": 20.7, "is_real_blood": 2})", 20.0f, 0.0f, 2, false, ""},
       {R"({})", 0.0f, 0.0f, 0, false, ""},
+      // Numbers past every range clamp, and a text that is no number reads as 0.
+      {R"({"game_time_show_ad": 1e12, "game_time_show_aoa": -1e12, "is_real_blood": 1e12,
+           "rate_and_receive": "NaN"})",
+       1e12f, -1e12f, std::numeric_limits<int>::max(), false, ""},
+      {R"({"game_time_show_ad": "NaN", "is_real_blood": -1e12, "rate_and_receive": 1e300})", 0.0f,
+       0.0f, std::numeric_limits<int>::min(), true, ""},
+      {R"({"is_real_blood": "many", "game_time_show_aoa": 18446744073709551615})", 0.0f,
+       9.223372e18f, 0, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);

@@ -31,7 +31,7 @@ void MakeStore(const fs::path& file) {
   for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(50, 'v'));
 }
 
-TEST_F(PrefsFileRecoveryTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_F(PrefsFileRecoveryTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   struct Case {
     const char* name;
     void (*make)(const fs::path& file);
@@ -48,7 +48,6 @@ TEST_F(PrefsFileRecoveryTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
        }},
       {"foreign table",
        [](const fs::path& f) { prefs_test::Exec(f, "CREATE TABLE prefs (name TEXT)"); }},
-      {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -56,8 +55,7 @@ TEST_F(PrefsFileRecoveryTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     fs::remove_all(aside(1));
     log_.Clear();
     c.make(file());
-    const bool wasFolder = fs::is_directory(file());
-    const std::string before = wasFolder ? "" : prefs_test::ReadBytes(file());
+    const std::string before = prefs_test::ReadBytes(file());
     {
       PrefsStore store(file());
       EXPECT_TRUE(store.persistent());
@@ -66,9 +64,7 @@ TEST_F(PrefsFileRecoveryTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
     EXPECT_TRUE(log_.Contains("moved it to " + aside(1).string()));
     ASSERT_TRUE(fs::exists(aside(1)));
-    if (!wasFolder) {
-      EXPECT_TRUE(prefs_test::ReadBytes(aside(1)) == before) << "the bad file was changed";
-    }
+    EXPECT_TRUE(prefs_test::ReadBytes(aside(1)) == before) << "the bad file was changed";
     EXPECT_EQ(prefs_test::IntegrityCheck(file()), "ok");
     EXPECT_EQ(PrefsStore(file()).GetInt("fresh"), 1);
   }
@@ -97,12 +93,27 @@ TEST_F(PrefsFileRecoveryTest, FileHeldByAnotherProcessIsLeftInPlace) {
     const prefs_test::Connection holder = prefs_test::Lock(file());
     PrefsStore store(file());
     EXPECT_FALSE(store.persistent());
+    EXPECT_TRUE(store.savingStopped());
     store.SetInt("in memory", 1);
-    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(store.GetInt("in memory"), 1);
   }
   EXPECT_TRUE(log_.Contains("kept in memory only"));
   EXPECT_FALSE(fs::exists(aside(1)));
   EXPECT_EQ(PrefsStore(file()).GetInt("kept"), 3);
+}
+
+TEST_F(PrefsFileRecoveryTest, AFolderInTheFilesPlaceIsLeftAlone) {
+  fs::create_directories(file() / "inside");
+  {
+    PrefsStore store(file());
+    EXPECT_FALSE(store.persistent());
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Commit());
+  }
+  EXPECT_TRUE(log_.Contains("kept in memory only"));
+  EXPECT_FALSE(fs::exists(aside(1)));
+  EXPECT_TRUE(fs::exists(file() / "inside"));
 }
 
 TEST_F(PrefsFileRecoveryTest, MissingFolderRunsInMemory) {

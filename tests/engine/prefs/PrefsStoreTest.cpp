@@ -243,6 +243,7 @@ TEST_F(PrefsStoreTest, StoredRowsOfUnknownFormReadAsDefaults) {
                              "('good', 0, 5), "
                              "('int as text', 0, 'five'), "
                              "('int too wide', 0, 1099511627776), "
+                             "('int too low', 0, -1099511627776), "
                              "('float as text', 1, 'x'), "
                              "('string as blob', 2, x'0102'), "
                              "('unknown type', 9, 1)"),
@@ -250,8 +251,10 @@ TEST_F(PrefsStoreTest, StoredRowsOfUnknownFormReadAsDefaults) {
   Reopen();
   EXPECT_TRUE(store_->persistent());
   EXPECT_EQ(store_->GetInt("good"), 5);
-  for (const char* key :
-       {"int as text", "int too wide", "float as text", "string as blob", "unknown type"}) {
+  // A whole number past the int range reads clamped to it.
+  EXPECT_EQ(store_->GetInt("int too wide"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store_->GetInt("int too low"), std::numeric_limits<int>::min());
+  for (const char* key : {"int as text", "float as text", "string as blob", "unknown type"}) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(store_->HasKey(key));
     EXPECT_TRUE(log_.Contains(key));

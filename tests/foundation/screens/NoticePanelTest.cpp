@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,6 +53,23 @@ TEST_F(NoticePanelTest, AToastFadesInStaysASecondAndFadesOutWhilePaused) {
   EXPECT_LT(alpha(), 1.0f);
   Frames(10);
   EXPECT_FALSE(shown());
+}
+
+TEST_F(NoticePanelTest, ThePlayerIsToldOnceWhenProgressStopsBeingSaved) {
+  // A folder where the store's file should be: nothing can be saved.
+  const std::filesystem::path folder = std::filesystem::path(dataDir_.path()) / "blocked";
+  std::filesystem::create_directories(folder / engine::PlayerPrefs::kFileName / "inside");
+  engine::PlayerPrefs::Open(folder);
+  engine::PlayerPrefs::SetInt("coins", 5);
+  Frames(1);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(panel_->noticeTxt->text, NoticeTexts::kProgressNotSaved);
+  Frames(120);
+  EXPECT_FALSE(shown());
+  engine::PlayerPrefs::SetInt("coins", 6);
+  Frames(120);
+  EXPECT_FALSE(shown()) << "told a second time";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("coins"), 6);
 }
 
 TEST_F(NoticePanelTest, ANewToastShowsItsFullSecond) {
