@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/TextLanguage.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/NoticeTexts.h"
+#include "foundation/screens/NoticeTexts.h"
 
 namespace {
 

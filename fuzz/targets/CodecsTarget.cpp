@@ -2,16 +2,16 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/codec/Base64.h"
-#include "foundation/codec/BestScoreList.h"
-#include "foundation/codec/DeviceDateTimeText.h"
-#include "foundation/codec/FaceSlotText.h"
-#include "foundation/codec/IntArrayText.h"
-#include "foundation/codec/ItemKeyList.h"
-#include "foundation/codec/MomentText.h"
-#include "foundation/codec/RankingStamp.h"
-#include "foundation/codec/TextFields.h"
-#include "foundation/codec/TrialList.h"
+#include "foundation/save/codec/Base64.h"
+#include "foundation/save/codec/BestScoreList.h"
+#include "foundation/save/codec/DeviceDateTimeText.h"
+#include "foundation/save/codec/FaceSlotText.h"
+#include "foundation/save/codec/IntArrayText.h"
+#include "foundation/save/codec/ItemKeyList.h"
+#include "foundation/save/codec/MomentText.h"
+#include "foundation/save/codec/RankingStamp.h"
+#include "foundation/save/codec/TextFields.h"
+#include "foundation/save/codec/TrialList.h"
 #include "fuzz/targets/FuzzTargets.h"
 
 namespace fuzz {

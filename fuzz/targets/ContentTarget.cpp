@@ -2,11 +2,11 @@
 #include <string>
 #include <utility>
 
-#include "content/gameplay/DollSkin.h"
-#include "content/gameplay/DollTuning.h"
+#include "content/templates/DollSkin.h"
+#include "content/templates/DollTuning.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Resources.h"
-#include "foundation/CatalogueTables.h"
+#include "foundation/catalogue/CatalogueTables.h"
 #include "fuzz/targets/FuzzTargets.h"
 
 namespace fuzz {
