@@ -84,8 +84,10 @@ std::optional<std::string_view> SvgTag(std::string_view text) {
   return std::nullopt;
 }
 
-// The quoted value of the attribute `name` in a tag.
+// The quoted value of the attribute `name` in a tag; of its last occurrence, as SDL_image's
+// parser lets a later one replace an earlier.
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  std::optional<std::string_view> found;
   for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
     if (at > 0 && !IsSpace(tag[at - 1])) continue;
     std::size_t i = at + name.size();
@@ -96,9 +98,10 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
     const std::size_t close = tag.find(tag[i], i + 1);
     if (close == std::string_view::npos) return std::nullopt;
-    return tag.substr(i + 1, close - i - 1);
+    found = tag.substr(i + 1, close - i - 1);
+    at = close;
   }
-  return std::nullopt;
+  return found;
 }
 
 // A positive, finite number at the start of `text`; `rest` is what follows it.
