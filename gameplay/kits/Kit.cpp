@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/ragdoll/Doll.h"
@@ -21,6 +22,9 @@ void Kit::Attach(Doll& doll) {
   transform().SetLocalScale(transform().localScale() * 2.0f);
   transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   transform().SetLocalPosition(localAttachPosition);
+  // Carried, not worn: the doll's own parts pass through it.
+  for (engine::Collider* collider : gameObject().GetComponentsInChildren<engine::Collider>(true))
+    doll.IgnoreCollider(*collider);
 }
 
 void Kit::StartSimulate(Doll& doll) {

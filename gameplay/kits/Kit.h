@@ -27,7 +27,8 @@ class Kit : public InstantiateObject {
   // Fires once; returns the uses left. The base does nothing and returns 0.
   virtual int useKit() { return 0; }
   // Hangs the kit on the doll's part: a child of it at localAttachPosition, doubled in scale,
-  // not turned. Nothing happens when the doll has no such part.
+  // not turned; the doll's parts stop colliding with it. Nothing happens when the doll has no
+  // such part.
   void Attach(Doll& doll);
   // At the launch: a root object again, welded to the part and dynamic.
   void StartSimulate(Doll& doll);
