@@ -4,6 +4,9 @@
 
 namespace {
 
+// Seconds of game time a headless run lasts at most.
+constexpr float kLongestRun = 100.0f;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
@@ -92,6 +95,27 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         options.power = power;
       else
         options.autoLaunch = power;
+    } else if (arg == "--use-kit") {
+      const std::string* v = value();
+      float at = 0.0f;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, at) || !(at >= 0.0f && at <= kLongestRun)) {
+        error = "--use-kit wants seconds after the launch, from 0 to 100, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.useKitAt.push_back(at);
+    } else if (arg == "--prop") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      const std::size_t colon = v->find(':');
+      int slot = -1;
+      int id = -1;
+      if (colon == std::string::npos || !ParseNumber(v->substr(0, colon), slot) ||
+          !ParseNumber(v->substr(colon + 1), id) || slot < 0 || id < 0) {
+        error = "--prop wants SLOT:ID, two non-negative integers, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.props.emplace_back(slot, id);
     } else if (arg == "--ads-no-fill") {
       options.adsNoFill = true;
     } else if (arg == "--ads-fail") {
@@ -109,6 +133,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option '" + arg + "'";
       return std::nullopt;
     }
+  }
+  if ((!options.useKitAt.empty() || !options.props.empty()) && !options.run) {
+    error = "--use-kit and --prop play a headless run; add --headless --run";
+    return std::nullopt;
   }
   if (options.run && !options.headless) {
     error = "--run plays headless; add --headless";
@@ -130,6 +158,10 @@ const char* UsageText() {
          "  --vehicle N      the run's vehicle id, -1 for none (default)\n"
          "  --kit N          the run's kit id, -1 for none (default)\n"
          "  --power P        the launch power, 0 to 1 (default 1)\n"
+         "  --use-kit T      with --run: press the use-kit button T seconds after the launch\n"
+         "                   (repeatable)\n"
+         "  --prop SLOT:ID   with --run: put prop ID on the level's prop slot SLOT, from 0\n"
+         "                   (repeatable)\n"
          "  --autolaunch P   launch every run at power P, quit once its end screen has paid\n"
          "  --ads-no-fill    every ad load fails with \"no fill\"\n"
          "  --ads-fail N     the first N loads of each ad kind fail\n"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The command line of the tumbra executable.
@@ -20,6 +21,10 @@ struct Options {
   int vehicle = -1;  // -1: none
   int kit = -1;      // -1: none
   float power = 1.0f;
+  // --use-kit T (repeatable): game seconds after the launch at which the kit is used.
+  std::vector<float> useKitAt;
+  // --prop SLOT:ID (repeatable): the prop with that id on the level's slot SLOT (from 0).
+  std::vector<std::pair<int, int>> props;
   // --level without --run: the window build plays that level straight from the boot.
   bool levelChosen = false;
   // --autolaunch P: every run launches at power P through the pointer; the app quits once

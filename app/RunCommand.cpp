@@ -51,6 +51,8 @@ int PlayRunCommand(const Options& options) {
   run.kit = options.kit;
   run.power = options.power;
   run.seed = options.seed.value_or(1);
+  run.useKitAt = options.useKitAt;
+  for (const auto& [slot, id] : options.props) run.props.push_back({slot, id});
   std::string error;
   std::optional<HeadlessRunReport> report;
   {

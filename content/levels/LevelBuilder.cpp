@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/templates/ArtLibrary.h"
+#include "content/templates/ExplosiveTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +13,7 @@
 #include "gameplay/props/Ground.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/props/PropPlacer.h"
+#include "gameplay/traps/MeteorShower.h"
 
 namespace {
 
@@ -151,6 +153,17 @@ LevelBuilder& LevelBuilder::Slot(glm::vec2 at) {
   sprite.sprite = ArtLibrary::Sprite("level/slot", glm::vec2(3.0f));
   sprite.sortingOrder = 50;
   slot.AddComponent<PropPlacer>();
+  return *this;
+}
+
+LevelBuilder& LevelBuilder::MeteorShower(glm::vec2 at, glm::vec2 x, int timers) {
+  engine::GameObject& sky = Create(root_, "MeteorShower");
+  sky.transform().SetLocalPosition({at, 0.0f});
+  auto& shower = sky.AddComponent<::MeteorShower>();
+  shower.meteorPrefab = explosive_templates::Meteor();
+  shower.boundLeft = x.x;
+  shower.boundRight = x.y;
+  shower.numSpawn = timers;
   return *this;
 }
 

@@ -35,6 +35,9 @@ class LevelBuilder {
   LevelBuilder& Bricks(glm::vec2 bottomLeft, int columns, int rows);
   // A prop slot.
   LevelBuilder& Slot(glm::vec2 at);
+  // A meteor shower at `at`, dropping meteors from x.min to x.max units to its sides with
+  // `timers` spawn timers.
+  LevelBuilder& MeteorShower(glm::vec2 at, glm::vec2 x, int timers);
   LevelBuilder& Spawns(glm::vec2 noVehicle, glm::vec2 vehicle);
   LevelBuilder& Bounds(glm::vec2 x, glm::vec2 y);
 

@@ -115,7 +115,7 @@ void DemolitionDerby(LevelBuilder& b) {
   b.Slot({40, 12}).Slot({90, 12}).Slot({200, 12});
 }
 
-// A volcano with a crater between the spawn and the far wall.
+// A volcano with a crater between the spawn and the far wall, raining meteors.
 void Volcano(LevelBuilder& b) {
   b.Spawns({0, 0}, {0, 0}).Bounds({-60, 520}, {-20, 420});
   b.Surface(0.6f, 0.05f);
@@ -126,6 +126,7 @@ void Volcano(LevelBuilder& b) {
   b.Ramp({220, 70}, {240, 90});
   b.Ramp({240, 90}, {340, 0});
   b.Box({200, 35}, {76, 66});
+  b.MeteorShower({200, 260}, {-190, 290}, 2);
   b.Slot({110, 55}).Slot({200, 80}).Slot({290, 55});
 }
 

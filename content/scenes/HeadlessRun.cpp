@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "content/scenes/GameplayScene.h"
@@ -15,12 +16,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
+#include "gameplay/kits/ExplodingKit.h"
 #include "gameplay/kits/Kit.h"
 #include "gameplay/props/Level.h"
+#include "gameplay/props/PropPlacer.h"
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/ScoreType.h"
+#include "gameplay/traps/Explosive.h"
 #include "gameplay/vehicles/Vehicle.h"
 
 namespace {
@@ -61,6 +65,71 @@ std::string Joined(const std::vector<std::string>& names) {
   return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
 }
 
+// What blew up, by name in the order of the first blast of each: "Bomb at 1.50 s" for a
+// single one, "Meteor x12 from 2.03 s" for several.
+std::string Blasts(const std::vector<std::pair<std::string, float>>& blownUp) {
+  std::vector<std::pair<std::string, std::pair<int, float>>> byName;
+  for (const auto& [name, at] : blownUp) {
+    auto it = std::find_if(byName.begin(), byName.end(),
+                           [&](const auto& entry) { return entry.first == name; });
+    if (it == byName.end())
+      byName.push_back({name, {1, at}});
+    else
+      ++it->second.first;
+  }
+  std::vector<std::string> parts;
+  for (const auto& [name, seen] : byName)
+    parts.push_back(seen.first == 1
+                        ? fmt::format("{} at {:.2f} s", name, seen.second)
+                        : fmt::format("{} x{} from {:.2f} s", name, seen.first, seen.second));
+  return fmt::format("{}", fmt::join(parts, ", "));
+}
+
+// Checks the choices that need no scene: the kit exists, kit presses come with a kit and
+// fall at sensible times.
+bool CheckKitChoice(const HeadlessRunOptions& options, const GameData& data, std::string& error) {
+  if (options.kit >= 0 && !FindItem(data.kitPoolPrefab, options.kit)) {
+    error = fmt::format("there is no kit {}", options.kit);
+    return false;
+  }
+  if (!options.useKitAt.empty() && options.kit < 0) {
+    error = "the use-kit button needs a kit: choose one";
+    return false;
+  }
+  for (const float at : options.useKitAt)
+    if (!std::isfinite(at) || at < 0.0f) {
+      error = fmt::format("a kit press at {} s is not a time after the launch", at);
+      return false;
+    }
+  return true;
+}
+
+// Puts the chosen props on the level's slots.
+bool PlaceProps(const HeadlessRunOptions& options, GameController& run, std::string& error) {
+  const Level* level = run.currentLevel();
+  const GameData* data = GameData::instance();
+  for (const HeadlessProp& choice : options.props) {
+    const std::size_t slots = level ? level->placers.size() : 0;
+    if (choice.slot < 0 || static_cast<std::size_t>(choice.slot) >= slots) {
+      error = fmt::format("level {} has no prop slot {} (it has {})", options.level, choice.slot,
+                          slots);
+      return false;
+    }
+    const ItemTemplate* prop = data ? FindItem(data->propPoolPrefab, choice.id) : nullptr;
+    if (!prop) {
+      error = fmt::format("there is no prop {}", choice.id);
+      return false;
+    }
+    PropPlacer* slot = level->placers[static_cast<std::size_t>(choice.slot)].get();
+    if (slot) run.placeProp(choice.id, *slot);
+    if (!slot || !slot->currentProp) {
+      error = fmt::format("prop {} \"{}\" cannot be placed yet", choice.id, prop->itemName);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<HeadlessRunReport> PlayHeadlessRun(const HeadlessRunOptions& options,
@@ -88,6 +157,7 @@ bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error) {
     error = fmt::format("there is no doll {}", options.doll);
     return false;
   }
+  if (!CheckKitChoice(options, *data, error)) return false;
   data->levelPrefab = *level;
   // The chosen items are played whether the profile owns them or not.
   player->UnlockAll = true;
@@ -110,7 +180,11 @@ bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error) {
     error = "the run did not set up";
     return false;
   }
-  return true;
+  if (options.kit >= 0 && !run->currentKit()) {
+    error = fmt::format("kit {} cannot be carried yet", options.kit);
+    return false;
+  }
+  return PlaceProps(options, *run, error);
 }
 
 HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
@@ -131,11 +205,25 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
   report.vehicle = run->currentVehicle() ? run->spawner.lastVehicleID : -1;
   report.kit = run->currentKit() ? run->spawner.lastKitID : -1;
   const float launched = engine::Time::time();
+  auto since = [launched] { return engine::Time::time() - launched; };
+  const engine::SubscriptionId explosives = Explosive::onBlowUp().Subscribe(
+      [&](Explosive& e) { report.blownUp.emplace_back(e.gameObject().name(), since()); });
+  const engine::SubscriptionId kits = ExplodingKit::onBlast().Subscribe(
+      [&](ExplodingKit& k) { report.blownUp.emplace_back(k.gameObject().name(), since()); });
+  std::vector<float> presses = options.useKitAt;
+  std::sort(presses.begin(), presses.end(), std::greater<>());
   run->startSimulate(options.power);
-  while (run->State() == GAMESTATE::SIMULATING && engine::Time::time() - launched < kGuardSeconds) {
+  while (run->State() == GAMESTATE::SIMULATING && since() < kGuardSeconds) {
     engine.Frame(kFrame);
     if (const Doll* d = flying.get()) TrackParts(*d, report);
+    for (; !presses.empty() && presses.back() <= since(); presses.pop_back()) {
+      // A press needs the button: it hides once the kit has no use left.
+      const engine::GameObject* button = run->buttons.useKitButton.get();
+      if (button && button->activeSelf()) run->UseKit();
+    }
   }
+  Explosive::onBlowUp().Unsubscribe(explosives);
+  ExplodingKit::onBlast().Unsubscribe(kits);
 
   report.gameSeconds = engine::Time::time() - launched;
   const Score& sheet = run->scoreP1;
@@ -167,5 +255,7 @@ std::string HeadlessRunReport::Format(const HeadlessRunOptions& options) const {
   out += fmt::format("flight     {:.2f} s, {} flips\n", flightTime, static_cast<int>(flips));
   out += fmt::format("broken     {}\n", Joined(broken));
   out += fmt::format("torn       {}\n", Joined(torn));
+  // Runs with nothing explosive print the sheet as it always was.
+  if (!blownUp.empty()) out += fmt::format("blew up    {}\n", Blasts(blownUp));
   return out;
 }

@@ -4,9 +4,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gameplay/run/RunEnd.h"
+
+// A prop for one of the level's slots: the slot's index among the level's slots (from 0)
+// and the prop's id.
+struct HeadlessProp {
+  int slot = 0;
+  int id = 0;
+};
 
 // One run played without a window: the choices and the seed.
 struct HeadlessRunOptions {
@@ -16,6 +24,9 @@ struct HeadlessRunOptions {
   int kit = -1;      // -1: none
   float power = 1.0f;
   std::uint64_t seed = 1;
+  // Game seconds after the launch at which the use-kit button is pressed, once each.
+  std::vector<float> useKitAt;
+  std::vector<HeadlessProp> props;
 };
 
 // What the run did: the score sheet by kind, how it ended, the flight and the damage.
@@ -32,6 +43,8 @@ struct HeadlessRunReport {
   float flips = 0.0f;
   std::vector<std::string> broken;
   std::vector<std::string> torn;
+  // What blew up (kits and explosives), each with the game seconds after the launch.
+  std::vector<std::pair<std::string, float>> blownUp;
   // The lowest point any part of the doll reached, and whether every position stayed finite.
   float lowestY = 0.0f;
   bool finite = true;
@@ -42,9 +55,10 @@ struct HeadlessRunReport {
 };
 
 // Plays one run in the current engine (whose data folder and content path are set): builds the
-// scene "gameplay" with the chosen level, doll, vehicle and kit (owned or not), launches at the
-// given power and steps 1/60 s frames until the run ends. Nothing when the level or the doll
-// does not exist (`error` says why).
+// scene "gameplay" with the chosen level, doll, vehicle, kit and props (owned or not), launches
+// at the given power, presses the use-kit button at the given times and steps 1/60 s frames
+// until the run ends. Nothing when the level, the doll, the kit, a prop or a slot does not
+// exist, or kit presses come without a kit (`error` says why).
 std::optional<HeadlessRunReport> PlayHeadlessRun(const HeadlessRunOptions& options,
                                                  std::string& error);
 

@@ -19,28 +19,30 @@ struct Burst {
   int sortingOrder;
 };
 
+void Fill(engine::GameObject& root, const Burst& b) {
+  auto& ps = root.AddComponent<engine::ParticleSystem>();
+  ps.loop = false;
+  ps.duration = 0.1f;
+  ps.rateOverTime = 0.0f;
+  ps.bursts = {{0.0f, b.count, 1, 0.01f}};
+  ps.startLifetime = b.lifetime;
+  ps.startSpeed = b.speed;
+  ps.startSize = b.size;
+  ps.startRotation = engine::FloatRange(0.0f, 360.0f);
+  ps.startColor = b.color;
+  ps.gravityModifier = b.gravity;
+  ps.simulationSpace = engine::ParticleSpace::World;
+  ps.shape = engine::ParticleShape::Circle;
+  ps.shapeRadius = b.radius;
+  ps.colorOverLifetimeEnabled = true;
+  ps.colorOverLifetime = engine::Gradient({{engine::Color::white(), 0.0f}},
+                                          {{1.0f, 0.0f}, {1.0f, 0.6f}, {0.0f, 1.0f}});
+  ps.sprite = ArtLibrary::Sprite(b.art, glm::vec2(0.5f));
+  ps.sortingOrder = b.sortingOrder;
+}
+
 engine::Prefab Make(const char* name, Burst b) {
-  return {name, [b](engine::GameObject& root) {
-            auto& ps = root.AddComponent<engine::ParticleSystem>();
-            ps.loop = false;
-            ps.duration = 0.1f;
-            ps.rateOverTime = 0.0f;
-            ps.bursts = {{0.0f, b.count, 1, 0.01f}};
-            ps.startLifetime = b.lifetime;
-            ps.startSpeed = b.speed;
-            ps.startSize = b.size;
-            ps.startRotation = engine::FloatRange(0.0f, 360.0f);
-            ps.startColor = b.color;
-            ps.gravityModifier = b.gravity;
-            ps.simulationSpace = engine::ParticleSpace::World;
-            ps.shape = engine::ParticleShape::Circle;
-            ps.shapeRadius = b.radius;
-            ps.colorOverLifetimeEnabled = true;
-            ps.colorOverLifetime = engine::Gradient({{engine::Color::white(), 0.0f}},
-                                                    {{1.0f, 0.0f}, {1.0f, 0.6f}, {0.0f, 1.0f}});
-            ps.sprite = ArtLibrary::Sprite(b.art, glm::vec2(0.5f));
-            ps.sortingOrder = b.sortingOrder;
-          }};
+  return {name, [b](engine::GameObject& root) { Fill(root, b); }};
 }
 
 constexpr engine::Color kBloodDark{0.45f, 0.02f, 0.04f, 1.0f};
@@ -109,15 +111,29 @@ engine::Prefab Meteor() {
 }
 
 engine::Prefab Explosion() {
-  return Make("Explosion", {"effects/puff",
-                            40,
-                            {0.5f, 1.5f},
-                            {8.0f, 25.0f},
-                            {0.8f, 2.2f},
-                            {{1.0f, 0.35f, 0.05f, 1.0f}, {1.0f, 0.85f, 0.2f, 1.0f}},
-                            0.2f,
-                            1.0f,
-                            40});
+  return {"Explosion", [](engine::GameObject& root) {
+            // The fire ball, fast and short.
+            Fill(root, {"effects/puff",
+                        40,
+                        {0.5f, 1.5f},
+                        {8.0f, 25.0f},
+                        {0.8f, 2.2f},
+                        {{1.0f, 0.35f, 0.05f, 1.0f}, {1.0f, 0.85f, 0.2f, 1.0f}},
+                        0.2f,
+                        1.0f,
+                        40});
+            // The smoke, slower and rising, behind the fire.
+            Fill(*engine::GameObject::Create("Smoke", &root.transform()),
+                 {"effects/puff",
+                  24,
+                  {1.5f, 3.0f},
+                  {2.0f, 7.0f},
+                  {1.5f, 3.5f},
+                  {{0.25f, 0.24f, 0.23f, 0.85f}, {0.55f, 0.53f, 0.50f, 0.7f}},
+                  -0.15f,
+                  1.5f,
+                  39});
+          }};
 }
 
 }  // namespace run_effects

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "content/levels/Levels.h"
 #include "content/templates/DollSkin.h"
 #include "content/templates/DollTemplate.h"
-#include "content/levels/Levels.h"
+#include "content/templates/KitTemplates.h"
+#include "content/templates/PropTemplates.h"
 #include "foundation/catalogue/GameData.h"
 
 namespace {
@@ -28,6 +30,10 @@ void AttachRunTemplates(GameData& data) {
                                    [&](const DollSkin& s) { return s.id == doll.id; });
     if (skin != skins.end()) doll.prefab = DollTemplate(*skin);
   }
+  for (ItemTemplate& kit : data.kitPoolPrefab)
+    if (!kit.prefab) kit.prefab = KitTemplate(kit.id);
+  for (ItemTemplate& prop : data.propPoolPrefab)
+    if (!prop.prefab) prop.prefab = PropTemplate(prop.id);
   for (LevelTemplate& level : data.levelList) AttachLevel(level);
   if (data.levelPrefab) AttachLevel(*data.levelPrefab);
 }

@@ -98,4 +98,32 @@ TEST(OptionsTest, ALevelWithoutRunPlaysItAtOnceAndAutolaunchTakesAPower) {
   }
 }
 
+TEST(OptionsTest, KitPressesAndPropsRepeatAndTheirBadValuesAreRefused) {
+  const auto o = Parse({"--headless", "--run", "--kit", "3", "--use-kit", "0.5", "--use-kit", "2",
+                        "--prop", "0:11", "--prop", "2:11"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->useKitAt, (std::vector<float>{0.5f, 2.0f}));
+  EXPECT_EQ(o->props, (std::vector<std::pair<int, int>>{{0, 11}, {2, 11}}));
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--headless", "--run", "--use-kit", "-1"}, "--use-kit wants seconds"},
+      {{"--headless", "--run", "--use-kit", "soon"}, "--use-kit wants seconds"},
+      {{"--headless", "--run", "--use-kit", "500"}, "--use-kit wants seconds"},
+      {{"--headless", "--run", "--prop", "3"}, "--prop wants SLOT:ID"},
+      {{"--headless", "--run", "--prop", "a:1"}, "--prop wants SLOT:ID"},
+      {{"--headless", "--run", "--prop", "1:-2"}, "--prop wants SLOT:ID"},
+      {{"--headless", "--run", "--prop", "1:2:3"}, "--prop wants SLOT:ID"},
+      {{"--use-kit", "1"}, "add --headless --run"},
+      {{"--headless", "--prop", "0:11"}, "add --headless --run"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &error)) << c.args.back();
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
 }  // namespace

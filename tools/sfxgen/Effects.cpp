@@ -269,6 +269,45 @@ Samples Ouch() {
   return Finish(s, 0.8f);
 }
 
+// A blast: a sharp crack, a deep boom that sinks and a rumbling tail of debris.
+Samples Explosion() {
+  Samples s = sfx::Noise(NoiseDef{.duration = 0.9f,
+                                  .env = Envelope{0.002f, 0.5f, 0.25f, 0.6f},
+                                  .volume = 0.9f,
+                                  .filter = Filter::LowPass,
+                                  .hz = 2400.0f,
+                                  .endHz = 120.0f,
+                                  .q = 0.9f},
+                         81);
+  sfx::Mix(s,
+           sfx::Tone(ToneDef{.hz = 90.0f,
+                             .endHz = 32.0f,
+                             .duration = 0.5f,
+                             .env = Envelope{0.002f, 0.45f, 0.2f, 0.4f},
+                             .volume = 0.9f}),
+           0.0f);
+  sfx::Mix(s,
+           sfx::Noise(NoiseDef{.duration = 0.02f,
+                               .env = Envelope{0.0005f, 0.015f, 0.0f, 0.01f},
+                               .volume = 0.7f,
+                               .filter = Filter::HighPass,
+                               .hz = 1800.0f},
+                      83),
+           0.0f);
+  sfx::Mix(s,
+           sfx::Noise(NoiseDef{.duration = 0.8f,
+                               .env = Envelope{0.1f, 0.4f, 0.4f, 0.5f},
+                               .volume = 0.3f,
+                               .filter = Filter::BandPass,
+                               .hz = 300.0f,
+                               .endHz = 90.0f,
+                               .q = 1.2f},
+                      85),
+           0.35f);
+  sfx::Reverb(s, 0.25f, 0.85f, 0.6f);
+  return Finish(s, 0.9f);
+}
+
 constexpr SoundRecipe kSounds[] = {
     {"homeBG", HomeMusic},
     {"btn_Click", ButtonClick},
@@ -284,6 +323,7 @@ constexpr SoundRecipe kSounds[] = {
     {"scream", Scream},
     {"Bounce", Bounce},
     {"Ouch", Ouch},
+    {"explosion", Explosion},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/screens/UiParts.h"
 #include "content/screens/run/EndgameScreen.h"
 #include "content/screens/run/IngameParts.h"
+#include "content/screens/run/KitCells.h"
 #include "content/screens/run/PausePanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -158,6 +159,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
   auto& column = kits.gameObject().AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = 24.0f;
   column.childAlignment = engine::TextAnchor::UpperCenter;
+  BuildKitCells(kits.transform(), refs);
   hud.kitGrid = &kits.gameObject();
   refs.kitGrid = &kits.gameObject();
   refs.leftGrid = &left.gameObject();
