@@ -84,21 +84,28 @@ std::optional<std::string_view> SvgTag(std::string_view text) {
   return std::nullopt;
 }
 
-// The quoted value of the attribute `name` in a tag.
+// The value of the attribute `name` in a tag, split into attributes as SDL_image's parser
+// splits it: a name runs to a blank or '=', its value is the next quoted text, and a later
+// attribute of the same name replaces an earlier one.
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    if (at > 0 && !IsSpace(tag[at - 1])) continue;
-    std::size_t i = at + name.size();
-    while (i < tag.size() && IsSpace(tag[i])) ++i;
-    if (i >= tag.size() || tag[i] != '=') continue;
-    ++i;
-    while (i < tag.size() && IsSpace(tag[i])) ++i;
-    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
-    const std::size_t close = tag.find(tag[i], i + 1);
-    if (close == std::string_view::npos) return std::nullopt;
-    return tag.substr(i + 1, close - i - 1);
+  const auto blank = [](char c) { return IsSpace(c) || c == '\v' || c == '\f'; };
+  std::optional<std::string_view> found;
+  std::size_t i = 0;
+  while (i < tag.size()) {
+    while (i < tag.size() && blank(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] == '/') break;
+    const std::size_t nameStart = i;
+    while (i < tag.size() && !blank(tag[i]) && tag[i] != '=') ++i;
+    const std::string_view attribute = tag.substr(nameStart, i - nameStart);
+    if (i < tag.size()) ++i;
+    while (i < tag.size() && tag[i] != '"' && tag[i] != '\'') ++i;
+    if (i >= tag.size()) break;
+    const char quote = tag[i++];
+    const std::size_t close = std::min(tag.find(quote, i), tag.size());
+    if (attribute == name) found = tag.substr(i, close - i);
+    i = close + 1;
   }
-  return std::nullopt;
+  return found;
 }
 
 // A positive, finite number at the start of `text`; `rest` is what follows it.

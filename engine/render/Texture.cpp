@@ -144,7 +144,10 @@ std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path) {
 
 std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, int width,
                                           int height) {
+  // SDL_image parses the text up to its first NUL only: the size is read from the same text.
   // A document without a size is refused first: SDL_image would leak its parse.
+  bytes = bytes.first(
+      static_cast<std::size_t>(std::find(bytes.begin(), bytes.end(), 0) - bytes.begin()));
   const auto document = SvgDocumentSize(bytes);
   if (!document) {
     Log::Error("texture: not an SVG picture with a size");

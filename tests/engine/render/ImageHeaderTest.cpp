@@ -101,6 +101,9 @@ TEST(ImageHeader, SvgDocumentSizes) {
       {"<svg viewBox=\"0 0 -5 5\">", std::nullopt},
       {"<svg>", std::nullopt},
       {"<svgx width=\"1\" height=\"1\">", std::nullopt},
+      // An attribute given twice reads as its last, as SDL_image takes it.
+      {"<svg width=\"8\" height=\"6\" width=\"4\">", glm::vec2{4, 6}},
+      {"<svg width=\"8\" height=\"6\" height=\"igh\">", std::nullopt},
   };
   for (const Case& c : cases) {
     const std::string text = std::string("<?xml version=\"1.0\"?>") + c.tag + "</svg>";

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -135,6 +136,27 @@ TEST_F(TextureTest, SvgIsRenderedAtTheRequestedSize) {
   const std::string bad = "<svg xmlns='http://www.w3.org/2000/svg'";
   EXPECT_FALSE(Texture::LoadSvg(std::vector<std::uint8_t>(bad.begin(), bad.end()), 16, 16));
   EXPECT_FALSE(Texture::LoadSvgFile(kFixtures + "missing.svg", 16, 16));
+}
+
+TEST_F(TextureTest, AnSvgNeverComesOutLargerThanAskedWhateverSdlImageReadsFromIt) {
+  // Our reading of the first document and SDL_image's disagree (once that asked for
+  // terabytes); the second has sides no float can scale.
+  const std::string documents[] = {"<svg =\"\" viewBox=\"\n0 1 15030 1\">",
+                                   "<svg width=\"1\" viewBox=\"0 0 1e30 1e-30\"></svg>"};
+  struct Case {
+    int width, height;
+  };
+  for (const std::string& document : documents) {
+    const std::vector<std::uint8_t> bytes(document.begin(), document.end());
+    for (const Case c : {Case{0, 0}, Case{300, 0}, Case{0, 65535}, Case{20000, 20000}}) {
+      SCOPED_TRACE(document + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+      const auto t = Texture::LoadSvg(bytes, c.width, c.height);
+      if (!t) continue;  // refused is as good
+      EXPECT_LE(t->width(), c.width > 0 ? std::min(c.width, Texture::kMaxSide) : Texture::kMaxSide);
+      EXPECT_LE(t->height(),
+                c.height > 0 ? std::min(c.height, Texture::kMaxSide) : Texture::kMaxSide);
+    }
+  }
 }
 
 TEST_F(TextureTest, ArtLoadsFromTheContentFolderAndRefusesPathsOutOfIt) {
