@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -70,32 +71,38 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The text of the <svg ...> start tag.
-std::optional<std::string_view> SvgTag(std::string_view text) {
-  for (std::size_t at = text.find("<svg"); at != std::string_view::npos;
-       at = text.find("<svg", at + 1)) {
-    const std::size_t after = at + 4;
-    if (after < text.size() && !IsSpace(text[after]) && text[after] != '>' && text[after] != '/')
-      continue;
-    const std::size_t end = text.find('>', after);
-    if (end == std::string_view::npos) return std::nullopt;
-    return text.substr(after, end - after);
+bool IsBlank(char c) {
+  return IsSpace(c) || c == '\v' || c == '\f';
+}
+
+// The attribute text of every <svg> start tag, found as SDL_image's parser finds elements:
+// each runs from a '<' to the next '>', and its name runs to the first blank.
+std::vector<std::string_view> SvgTags(std::string_view text) {
+  std::vector<std::string_view> tags;
+  for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
+    const std::size_t close = text.find('>', open + 1);
+    if (close == std::string_view::npos) break;
+    std::string_view element = text.substr(open + 1, close - open - 1);
+    while (!element.empty() && IsBlank(element.front())) element.remove_prefix(1);
+    std::size_t nameEnd = 0;
+    while (nameEnd < element.size() && !IsBlank(element[nameEnd])) ++nameEnd;
+    if (element.substr(0, nameEnd) == "svg") tags.push_back(element.substr(nameEnd));
+    open = text.find('<', close + 1);
   }
-  return std::nullopt;
+  return tags;
 }
 
 // The value of the attribute `name` in a tag, split into attributes as SDL_image's parser
 // splits it: a name runs to a blank or '=', its value is the next quoted text, and a later
 // attribute of the same name replaces an earlier one.
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-  const auto blank = [](char c) { return IsSpace(c) || c == '\v' || c == '\f'; };
   std::optional<std::string_view> found;
   std::size_t i = 0;
   while (i < tag.size()) {
-    while (i < tag.size() && blank(tag[i])) ++i;
+    while (i < tag.size() && IsBlank(tag[i])) ++i;
     if (i >= tag.size() || tag[i] == '/') break;
     const std::size_t nameStart = i;
-    while (i < tag.size() && !blank(tag[i]) && tag[i] != '=') ++i;
+    while (i < tag.size() && !IsBlank(tag[i]) && tag[i] != '=') ++i;
     const std::string_view attribute = tag.substr(nameStart, i - nameStart);
     if (i < tag.size()) ++i;
     while (i < tag.size() && tag[i] != '"' && tag[i] != '\'') ++i;
@@ -154,13 +161,19 @@ std::optional<glm::ivec2> DeclaredImageSize(std::span<const std::uint8_t> bytes)
 
 std::optional<glm::vec2> SvgDocumentSize(std::span<const std::uint8_t> bytes) {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const auto tag = SvgTag(text);
-  if (!tag) return std::nullopt;
+  // Every <svg> element sets the attributes it has, a later one over an earlier.
+  std::optional<std::string_view> width, height, viewBoxText;
+  const auto tags = SvgTags(text);
+  if (tags.empty()) return std::nullopt;
+  for (const std::string_view tag : tags) {
+    if (const auto value = Attribute(tag, "width")) width = value;
+    if (const auto value = Attribute(tag, "height")) height = value;
+    if (const auto value = Attribute(tag, "viewBox")) viewBoxText = value;
+  }
   // Each side from its attribute, else (absent or a percentage) from the viewBox.
-  const auto viewBoxText = Attribute(*tag, "viewBox");
   const auto viewBox = viewBoxText ? ViewBoxSize(*viewBoxText) : std::nullopt;
-  auto side = [&](std::string_view name, int axis) -> std::optional<float> {
-    if (const auto value = Attribute(*tag, name)) {
+  auto side = [&](const std::optional<std::string_view>& value, int axis) -> std::optional<float> {
+    if (value) {
       if (const auto length = Length(*value)) return length;
       // A percentage gives no size of its own; any other unit is not one we can tell.
       if (!Trim(*value).ends_with('%')) return std::nullopt;
@@ -168,7 +181,7 @@ std::optional<glm::vec2> SvgDocumentSize(std::span<const std::uint8_t> bytes) {
     if (viewBox) return (*viewBox)[axis];
     return std::nullopt;
   };
-  const auto w = side("width", 0), h = side("height", 1);
+  const auto w = side(width, 0), h = side(height, 1);
   if (!w || !h) return std::nullopt;
   return glm::vec2{*w, *h};
 }

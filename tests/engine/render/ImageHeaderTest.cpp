@@ -104,6 +104,9 @@ TEST(ImageHeader, SvgDocumentSizes) {
       // An attribute given twice reads as its last, as SDL_image takes it.
       {"<svg width=\"8\" height=\"6\" width=\"4\">", glm::vec2{4, 6}},
       {"<svg width=\"8\" height=\"6\" height=\"igh\">", std::nullopt},
+      // Elements run from '<' to '>': this <svg is inside another element's tag.
+      {"<g <svg width=\"8\" height=\"6\">", std::nullopt},
+      {"<svg width=\"8\" height=\"6\"><svg height=\"2\">", glm::vec2{8, 2}},
   };
   for (const Case& c : cases) {
     const std::string text = std::string("<?xml version=\"1.0\"?>") + c.tag + "</svg>";
