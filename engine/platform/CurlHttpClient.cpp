@@ -32,9 +32,12 @@ struct CurlHttpClient::Transfer {
   bool tooLarge = false;
   std::function<void(const HttpResponse&)> done;
   std::array<char, CURL_ERROR_SIZE> error{};
+  std::string requestBody;
+  curl_slist* headers = nullptr;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
   }
 
   static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self) {
@@ -68,8 +71,8 @@ void CurlHttpClient::Fail(std::function<void(const HttpResponse&)> done, std::st
   });
 }
 
-HttpRequestId CurlHttpClient::Get(const HttpRequest& request,
-                                  std::function<void(const HttpResponse&)> done) {
+HttpRequestId CurlHttpClient::Send(const HttpRequest& request,
+                                   std::function<void(const HttpResponse&)> done) {
   const HttpRequestId id = ++nextId_;
   if (!IsWebUrl(request.url)) {
     Fail(std::move(done), "refused: only http and https addresses are fetched");
@@ -104,6 +107,17 @@ HttpRequestId CurlHttpClient::Get(const HttpRequest& request,
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error.data());
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
   curl_easy_setopt(e, CURLOPT_USERAGENT, "Tumbra");
+  if (request.method != "GET") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  if (!request.body.empty() || request.method == "POST" || request.method == "PUT" ||
+      request.method == "PATCH") {
+    t->requestBody = request.body;
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->requestBody.c_str());
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(t->requestBody.size()));
+  }
+  for (const std::string& line : request.headers)
+    t->headers = curl_slist_append(t->headers, line.c_str());
+  if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   if (curl_multi_add_handle(Multi(multi_), e) != CURLM_OK) {
     Fail(std::move(t->done), "cannot start a transfer");
     return id;

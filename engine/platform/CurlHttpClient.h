@@ -18,8 +18,8 @@ class CurlHttpClient final : public HttpClient {
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-  HttpRequestId Get(const HttpRequest& request,
-                    std::function<void(const HttpResponse&)> done) override;
+  HttpRequestId Send(const HttpRequest& request,
+                     std::function<void(const HttpResponse&)> done) override;
   void Cancel(HttpRequestId id) override;
   void Poll() override;
 

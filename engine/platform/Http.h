@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 struct HttpRequest {
-  std::string url;                  // http or https only
-  std::size_t maxBytes = 8u << 20;  // a longer body fails the request
-  float timeoutSeconds = 20.0f;     // real seconds for the whole transfer
+  std::string url;                     // http or https only
+  std::size_t maxBytes = 8u << 20;     // a longer body fails the request
+  float timeoutSeconds = 20.0f;        // real seconds for the whole transfer
+  std::string method = "GET";          // "GET", "POST", "PUT", "PATCH" or "DELETE"
+  std::string body{};                  // sent when not empty
+  std::vector<std::string> headers{};  // whole header lines ("Content-Type: application/json")
 };
 
 struct HttpResponse {
@@ -23,12 +28,18 @@ struct HttpResponse {
 using HttpRequestId = std::uint64_t;
 
 // Web requests completed by polling from the frame loop; `done` runs on the main thread on a
-// later frame than Get, once.
+// later frame than Send, once.
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
-  virtual HttpRequestId Get(const HttpRequest& request,
-                            std::function<void(const HttpResponse&)> done) = 0;
+  // Sends the request with its method, headers and body.
+  virtual HttpRequestId Send(const HttpRequest& request,
+                             std::function<void(const HttpResponse&)> done) = 0;
+  // Sends the request as a GET.
+  HttpRequestId Get(HttpRequest request, std::function<void(const HttpResponse&)> done) {
+    request.method = "GET";
+    return Send(request, std::move(done));
+  }
   // Drops a request; its `done` never runs.
   virtual void Cancel(HttpRequestId id) = 0;
   // Moves the transfers on; called once a frame by the platform system.

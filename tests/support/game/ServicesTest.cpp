@@ -15,8 +15,8 @@
 #include "services/ServiceObjects.h"
 #include "services/VelmoBridge.h"
 
-engine::HttpRequestId ScriptedHttp::Get(const engine::HttpRequest& request,
-                                        std::function<void(const engine::HttpResponse&)> done) {
+engine::HttpRequestId ScriptedHttp::Send(const engine::HttpRequest& request,
+                                         std::function<void(const engine::HttpResponse&)> done) {
   requested_.push_back(request);
   open_.push_back({++next_, std::move(done)});
   return next_;

@@ -26,8 +26,8 @@ class NoticePanel;
 // An HTTP client whose answers the test gives.
 class ScriptedHttp final : public engine::HttpClient {
  public:
-  engine::HttpRequestId Get(const engine::HttpRequest& request,
-                            std::function<void(const engine::HttpResponse&)> done) override;
+  engine::HttpRequestId Send(const engine::HttpRequest& request,
+                             std::function<void(const engine::HttpResponse&)> done) override;
   void Cancel(engine::HttpRequestId id) override;
   void Poll() override {}
   // Answers the oldest open request (on the next frame); false when none is open.
