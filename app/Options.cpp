@@ -129,6 +129,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.offline = true;
     } else if (arg == "--consent-required") {
       options.consentRequired = true;
+    } else if (arg == "--leaderboard") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if ((v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) ||
+          v->find_first_of(" \t\r\n") != std::string::npos || v->size() <= 8) {
+        error =
+            "--leaderboard wants a service address such as http://127.0.0.1:8080, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.leaderboard = *v;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
@@ -167,5 +177,7 @@ const char* UsageText() {
          "  --ads-fail N     the first N loads of each ad kind fail\n"
          "  --offline        run as if there were no network\n"
          "  --consent-required  ask for consent before any ad loads\n"
+         "  --leaderboard URL   share the versus board of the tumbra-leaderboard service at URL\n"
+         "                   (default: a board kept in the data folder, local to this machine)\n"
          "  --help           show this text\n";
 }

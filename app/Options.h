@@ -35,6 +35,8 @@ struct Options {
   int adsFailLoads = 0;          // the first N loads of each ad kind fail
   bool offline = false;          // no network: connectivity, requests and fetches fail
   bool consentRequired = false;  // the consent form must be answered before ads load
+  // The address of a tumbra-leaderboard service; empty: the board in the data folder.
+  std::string leaderboard;
 };
 
 // Parses argv; on a bad argument returns nullopt and fills `error`.

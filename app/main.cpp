@@ -22,6 +22,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "services/CanvasOverlay.h"
+#include "versus/leaderboard/LeaderboardSettings.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void ApplyServiceSwitches(const Options& options) {
   settings.adsFailLoads = options.adsFailLoads;
   settings.offline = options.offline;
   settings.consentRequired = options.consentRequired;
+  LeaderboardSettings::current().serverUrl = options.leaderboard;
   if (options.headless)
     settings.autoAnswerSeconds = 2.0f;
   else

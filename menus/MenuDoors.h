@@ -17,6 +17,8 @@ class MenuDoors {
   virtual bool versusOpen() const { return false; }
   // Starts the opponent search.
   virtual void StartMatchSearch() {}
+  // The leaderboard popup stands (also before the versus match does).
+  virtual bool rankingOpen() const { return versusOpen(); }
   // Opens the leaderboard popup.
   virtual void OpenRanking() {}
 };

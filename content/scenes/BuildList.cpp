@@ -3,6 +3,7 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/screens/LauncherScreens.h"
+#include "content/screens/menu/RankingPopup.h"
 #include "content/scenes/PersistentServices.h"
 #include "content/screens/run/RunScreens.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@ void BuildMenu(engine::Scene&) {
 }  // namespace
 
 void RegisterScenes() {
+  RegisterRankingDoor();
   engine::SceneManager::AddToBuildList("Boot", BuildBoot);
   engine::SceneManager::AddToBuildList("Launcher", BuildLauncher);
   engine::SceneManager::AddToBuildList("menu", BuildMenu);

@@ -4,6 +4,7 @@
 
 #include "content/screens/menu/LevelListScreen.h"
 #include "content/screens/menu/MenuPopups.h"
+#include "content/screens/menu/RankingPopup.h"
 #include "content/screens/HubBars.h"
 #include "content/screens/RewardPopup.h"
 #include "content/screens/UiParts.h"
@@ -94,7 +95,7 @@ void BuildLeftBar(engine::RectTransform& bar, Hub& hub) {
   HubButton("Quit", bar.transform(), "ui/menu/quit", hub, [](Hub& h) { h.QuitGame(); });
 }
 
-void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool versus) {
+void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool ranking) {
   Stack(bar, true);
   AnimatedButton& coins = HubButton("FreeCoins", bar.transform(), "ui/menu/free_coins", hub,
                                     [](Hub& h) { h.WatchAdsFreeCoin(); });
@@ -103,13 +104,13 @@ void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool versus) {
   plate.raycastTarget = false;
   Label("Text", plate.transform(), "+" + std::to_string(Hub::kFreeCoins), 34, {0.0f, 0.0f},
         {120.0f, 46.0f}, engine::TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.3f, 1.0f});
-  AnimatedButton& ranking = HubButton("Ranking", bar.transform(), "ui/menu/ranking", hub,
-                                      [](Hub& h) { h.PressedRankingBtn(); });
-  engine::Image& dot =
-      Picture("RankNotice", ranking.transform(), "ui/menu/dot", {52.0f, 52.0f}, {48.0f, 48.0f});
+  AnimatedButton& rankingButton = HubButton("Ranking", bar.transform(), "ui/menu/ranking", hub,
+                                            [](Hub& h) { h.PressedRankingBtn(); });
+  engine::Image& dot = Picture("RankNotice", rankingButton.transform(), "ui/menu/dot",
+                               {52.0f, 52.0f}, {48.0f, 48.0f});
   dot.raycastTarget = false;
   hub.rankNotice = &dot.gameObject();
-  ranking.gameObject().SetActive(versus);
+  rankingButton.gameObject().SetActive(ranking);
   AnimatedButton& editor = HubButton("Editor", bar.transform(), "ui/menu/editor", hub,
                                      [](Hub& h) { h.PressedEditorBtn(); });
   editor.gameObject().SetActive(static_cast<bool>(hub.editorPanel));
@@ -211,13 +212,16 @@ void BuildMenuScene() {
   UIScene& home = BuildHome(canvas, hub, levelList, bars);
   home.transform().SetAsFirstSibling();
   BuildLeftBar(*bars.leftArea, hub);
-  BuildRightBar(*bars.rightArea, hub, versus);
+  BuildRightBar(*bars.rightArea, hub, Seam<MenuDoors>::current().rankingOpen());
   BuildBottomBar(*bars.belowArea, hub, versus);
   levelList.transform().SetAsLastSibling();
 
   UIScene& reward = BuildRewardPopup(canvas);
   hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();
-  hub.PopUpRank = &BuildRankUpPopup(canvas);
+  hub.PopUpRank = &BuildRankUpPopup(canvas, [target = engine::Ref<Hub>(hub)] {
+    if (target) target->PressedRankingBtn();
+  });
+  if (Seam<MenuDoors>::current().rankingOpen()) BuildRankingPopup(canvas);
   hub.CheckInternet = &BuildNoInternetNotice(canvas);
   // While an opponent is searched, a tap anywhere says why the menu does not answer.
   engine::Image& blocker = Dim("RaycastPrevent", canvas, engine::Color::clear());

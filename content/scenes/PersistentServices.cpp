@@ -12,6 +12,7 @@
 #include "foundation/catalogue/Localization.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "services/ServiceObjects.h"
+#include "versus/leaderboard/CloudStoreManager.h"
 
 namespace {
 
@@ -38,4 +39,5 @@ void EnsurePersistentServices() {
   CatalogueTables::Fill(engine::GameObject::Create("GameData")->AddComponent<GameData>());
   BuildFirstTime();
   EnsureServiceObjects();
+  engine::GameObject::Create("CloudStoreManager")->AddComponent<CloudStoreManager>();
 }

@@ -1,5 +1,7 @@
 #include "server/leaderboard/LeaderboardService.h"
 
+#include <sys/socket.h>
+
 #include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -96,6 +98,8 @@ void LeaderboardService::Routes() {
   };
   server_.set_payload_max_length(settings_.maxBody);
   server_.set_keep_alive_max_count(1000);
+  server_.set_keep_alive_timeout(2);  // an idle connection holds a thread no longer
+  server_.set_tcp_nodelay(true);
   server_.set_read_timeout(5);
   server_.set_write_timeout(5);
   server_.set_exception_handler(
@@ -152,14 +156,24 @@ void LeaderboardService::Routes() {
   });
 }
 
+bool HttpServer::WidenListenQueue(int backlog) {
+  const socket_t socket = svr_sock_;
+  return socket != INVALID_SOCKET && ::listen(socket, backlog) == 0;
+}
+
 bool LeaderboardService::Bind() {
   db_.Prepare();
+  bool bound = false;
   if (settings_.port == 0) {
     port_ = server_.bind_to_any_port(settings_.host);
-    return port_ > 0;
+    bound = port_ > 0;
+  } else {
+    port_ = settings_.port;
+    bound = server_.bind_to_port(settings_.host, settings_.port);
   }
-  port_ = settings_.port;
-  return server_.bind_to_port(settings_.host, settings_.port);
+  if (bound && !server_.WidenListenQueue(1024))
+    std::fprintf(stderr, "tumbra-leaderboard: the listen queue stays short\n");
+  return bound;
 }
 
 void LeaderboardService::Serve() {

@@ -12,7 +12,7 @@ struct ServiceSettings {
   std::string conninfo;  // the PostgreSQL connection
   std::string host = "127.0.0.1";
   int port = 0;                // 0: any free port
-  int threads = 32;            // request threads
+  int threads = 128;           // request threads: one per open connection
   int connections = 16;        // database connections
   std::size_t maxBody = 4096;  // bytes of a request body
 };
@@ -27,6 +27,14 @@ struct ServiceSettings {
 // printable characters once trimmed, countries two capital letters or null, cups 0 to 724.
 // Bad input is a 400, an unknown token a 401, a body over the limit a 413, too many
 // requests a 429; nothing is changed by a refused request.
+// httplib's server with a listen queue long enough for many players connecting at once (the
+// library's own holds 5).
+class HttpServer final : public httplib::Server {
+ public:
+  // Widens the queue of the bound socket; false when it is not bound.
+  bool WidenListenQueue(int backlog);
+};
+
 class LeaderboardService {
  public:
   explicit LeaderboardService(const ServiceSettings& settings);
@@ -45,6 +53,6 @@ class LeaderboardService {
   BoardDatabase db_;
   RateLimiter perToken_;
   RateLimiter registrations_;
-  httplib::Server server_;
+  HttpServer server_;
   int port_ = 0;
 };

@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "  --db CONNINFO    the PostgreSQL connection (\"host=/run/pg dbname=tumbra\")\n"
     "  --host ADDRESS   the address to serve on (default 127.0.0.1)\n"
     "  --port N         the port (default 0: any free one)\n"
-    "  --threads N      request threads (default 32)\n"
+    "  --threads N      request threads, one per open connection (default 128)\n"
     "  --connections N  database connections (default 16)\n"
     "Prints http://ADDRESS:PORT on a line of its own once it serves; stops on SIGTERM or "
     "SIGINT.\n";

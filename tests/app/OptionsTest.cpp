@@ -32,7 +32,9 @@ TEST(OptionsTest, ParsesEveryOption) {
                         "--ads-fail",
                         "2",
                         "--offline",
-                        "--consent-required"});
+                        "--consent-required",
+                        "--leaderboard",
+                        "http://127.0.0.1:8080"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->dataDir, "/tmp/x");
@@ -47,6 +49,7 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o->adsFailLoads, 2);
   EXPECT_TRUE(o->offline);
   EXPECT_TRUE(o->consentRequired);
+  EXPECT_EQ(o->leaderboard, "http://127.0.0.1:8080");
 }
 
 TEST(OptionsTest, DefaultsWithNoArguments) {
@@ -73,6 +76,8 @@ TEST(OptionsTest, BadArgumentsAreRefusedWithAReason) {
       {{"--bogus"}, "unknown option"},
       {{"--data-dir", ""}, "--data-dir wants a folder"},
       {{"--screenshot", ""}, "--screenshot wants a file name"},
+      {{"--leaderboard", "ftp://x"}, "--leaderboard"},
+      {{"--leaderboard", "localhost:80"}, "--leaderboard"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -9,7 +9,7 @@
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "foundation/codec/LocalClock.h"
+#include "foundation/save/codec/LocalClock.h"
 #include "versus/leaderboard/EmbeddedLeaderboardStore.h"
 #include "versus/leaderboard/ServerLeaderboardStore.h"
 

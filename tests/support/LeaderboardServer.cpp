@@ -89,7 +89,7 @@ bool LeaderboardServer::Start() {
     close(out[0]);
     close(out[1]);
     execl(kServer.c_str(), kServer.c_str(), "--db", conninfo_.c_str(), "--port", port.c_str(),
-          "--threads", "64", "--connections", "16", static_cast<char*>(nullptr));
+          "--threads", "160", "--connections", "16", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

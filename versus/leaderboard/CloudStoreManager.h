@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Singleton.h"
+#include "foundation/wiring/Singleton.h"
 #include "versus/leaderboard/BoardDocument.h"
 #include "versus/leaderboard/LeaderboardStore.h"
 #include "versus/leaderboard/RankingPage.h"

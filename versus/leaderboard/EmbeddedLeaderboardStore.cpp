@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "foundation/codec/LocalClock.h"
+#include "foundation/save/codec/LocalClock.h"
 #include "versus/leaderboard/rules/BoardRules.h"
 #include "versus/leaderboard/rules/SeedPlayers.h"
 

@@ -1,10 +1,15 @@
 #include "content/screens/menu/MenuPopups.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "content/screens/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Art.h"
 #include "foundation/widgets/AnimatedButton.h"
+#include "versus/leaderboard/RankPopUp.h"
+#include "versus/leaderboard/RankType.h"
 
 using namespace ui_parts;
 
@@ -38,9 +43,23 @@ engine::GameObject& BuildNotice(engine::Transform& canvas, std::string name, std
 
 }  // namespace
 
-engine::GameObject& BuildRankUpPopup(engine::Transform& canvas) {
-  return BuildNotice(canvas, "PopUpRank", "ui/menu/ranking", "Rank up!",
-                     "You reached a new rank. Claim its prize in the ranking.");
+engine::GameObject& BuildRankUpPopup(engine::Transform& canvas, std::function<void()> openRanking) {
+  engine::GameObject& root = BuildNotice(canvas, "PopUpRank", "ui/menu/ranking", "Rank up!",
+                                         "You reached a new rank. Claim its prize in the ranking.");
+  auto& rankUp = root.AddComponent<RankPopUp>();
+  for (int rank = 0; rank < kRankCount; ++rank)
+    rankUp.rankIcon.push_back(
+        engine::Art::LoadSprite("ui/menu/rank" + std::to_string(rank), 280, 280, 100.0f));
+  engine::Transform& panel = *root.transform().Find("Panel");
+  rankUp.rankImage = panel.Find("Picture")->gameObject().GetComponent<engine::Image>();
+  rankUp.rankText = panel.Find("Heading")->gameObject().GetComponent<engine::Text>();
+  rankUp.openRanking = std::move(openRanking);
+  auto& ok = *panel.Find("Ok")->gameObject().GetComponent<AnimatedButton>();
+  const engine::Ref<RankPopUp> target = rankUp;
+  ok.onClick().Subscribe(ok, [target] {
+    if (target) target->ClosePopUp();
+  });
+  return root;
 }
 
 engine::GameObject& BuildNoInternetNotice(engine::Transform& canvas) {
