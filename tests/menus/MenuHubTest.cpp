@@ -239,11 +239,14 @@ TEST_F(MenuHubTest, BeforeTheFirstMatchTheNamePopupAsksForTheVersusName) {
 TEST_F(MenuHubTest, DoorsToSubsystemsNotBuiltYetStayHidden) {
   OpenMenu();
   const engine::Transform& canvas = *hub().menuUI->parent();
-  for (const char* door : {"Inventory", "PvP", "Ranking", "Editor"}) {
+  for (const char* door : {"Inventory", "PvP", "Editor"}) {
     const engine::Transform* button = canvas.FindDeep(door);
     ASSERT_NE(button, nullptr) << door;
     EXPECT_FALSE(button->gameObject().activeSelf()) << door;
   }
+  // The leaderboard stands before the versus match does.
+  ASSERT_NE(canvas.FindDeep("Ranking"), nullptr);
+  EXPECT_TRUE(canvas.FindDeep("Ranking")->gameObject().activeSelf());
   EXPECT_FALSE(hub().gdprBtn->activeSelf()) << "no privacy options offered";
   VelmoBridge::instance()->isHaveGDPR = true;
   ReloadMenu();
