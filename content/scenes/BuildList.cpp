@@ -2,9 +2,9 @@
 
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/PersistentServices.h"
 #include "content/screens/LauncherScreens.h"
 #include "content/screens/menu/RankingPopup.h"
-#include "content/scenes/PersistentServices.h"
 #include "content/screens/run/RunScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -3,9 +3,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
-#include "foundation/widgets/AnimatedButton.h"
-#include "foundation/screens/NoticePanel.h"
 #include "foundation/save/PlayerPersistentData.h"
+#include "foundation/screens/NoticePanel.h"
+#include "foundation/widgets/AnimatedButton.h"
 #include "services/VelmoBridge.h"
 #include "versus/leaderboard/CloudStoreManager.h"
 
