@@ -70,8 +70,10 @@ std::string Joined(const std::vector<std::string>& names) {
 std::string Blasts(const std::vector<std::pair<std::string, float>>& blownUp) {
   std::vector<std::pair<std::string, std::pair<int, float>>> byName;
   for (const auto& [name, at] : blownUp) {
+    // Compared through a plain reference: clang 14 cannot capture a structured binding.
+    const std::string& blast = name;
     auto it = std::find_if(byName.begin(), byName.end(),
-                           [&](const auto& entry) { return entry.first == name; });
+                           [&](const auto& entry) { return entry.first == blast; });
     if (it == byName.end())
       byName.push_back({name, {1, at}});
     else
