@@ -18,6 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options options;
+  bool runsGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string* {
@@ -116,6 +117,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.props.emplace_back(slot, id);
+    } else if (arg == "--runs") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, options.runs) || options.runs < 1) {
+        error = "--runs wants a positive integer, not '" + *v + "'";
+        return std::nullopt;
+      }
+      runsGiven = true;
     } else if (arg == "--ads-no-fill") {
       options.adsNoFill = true;
     } else if (arg == "--ads-fail") {
@@ -148,6 +157,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--use-kit and --prop play a headless run; add --headless --run";
     return std::nullopt;
   }
+  if (runsGiven && !options.autoLaunch) {
+    error = "--runs counts autolaunched runs; add --autolaunch P";
+    return std::nullopt;
+  }
   if (options.run && !options.headless) {
     error = "--run plays headless; add --headless";
     return std::nullopt;
@@ -173,6 +186,7 @@ const char* UsageText() {
          "  --prop SLOT:ID   with --run: put prop ID on the level's prop slot SLOT, from 0\n"
          "                   (repeatable)\n"
          "  --autolaunch P   launch every run at power P, quit once its end screen has paid\n"
+         "  --runs N         with --autolaunch: play N runs in a row, replaying, then quit\n"
          "  --ads-no-fill    every ad load fails with \"no fill\"\n"
          "  --ads-fail N     the first N loads of each ad kind fail\n"
          "  --offline        run as if there were no network\n"

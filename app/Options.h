@@ -30,6 +30,7 @@ struct Options {
   // --autolaunch P: every run launches at power P through the pointer; the app quits once
   // the end-of-run screen has paid.
   std::optional<float> autoLaunch;
+  int runs = 1;  // --runs N with --autolaunch: play N runs in a row (replaying), then quit
   // Development switches of the service stand-ins.
   bool adsNoFill = false;        // every ad load fails with "no fill"
   int adsFailLoads = 0;          // the first N loads of each ad kind fail

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   ApplyServiceSwitches(*options);
   RegisterScenes();
   if (options->levelChosen) direct_play::PlayLevelFromBoot(options->level);
-  if (options->autoLaunch) direct_play::AutoLaunch(*options->autoLaunch);
+  if (options->autoLaunch) direct_play::AutoLaunch(*options->autoLaunch, options->runs);
   engine::SceneManager::LoadScene(0);
 
   int code = 0;

@@ -53,11 +53,29 @@ void AutoLauncher::Update() {
         return;
       }
       if (since_ < quitSeconds) return;
+      ++played_;
+      const auto* replay = screen->replayButton && screen->replayButton->activeInHierarchy()
+                               ? screen->replayButton->GetComponent<engine::RectTransform>()
+                               : nullptr;
+      if (played_ < runs && replay) {
+        engine::Log::Info("auto launch: run {} of {} has ended; replaying", played_, runs);
+        press_ = replay->worldRect().center();
+        engine::Input::MouseMove(press_);
+        engine::Input::MouseButtonDown(0, press_);
+        step_ = Step::Replay;
+        return;
+      }
+      if (played_ < runs) engine::Log::Warning("auto launch: the level has no replay button");
       engine::Log::Info("auto launch: the run has ended; quitting");
       engine::Application::Quit();
       step_ = Step::Quit;
       return;
     }
+    case Step::Replay:  // released a frame after the press, so the button sees a click
+      engine::Input::MouseButtonUp(0, press_);
+      step_ = Step::WaitReady;
+      since_ = 0.0f;
+      return;
     case Step::Quit:
       return;
   }

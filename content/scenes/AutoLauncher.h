@@ -6,19 +6,21 @@
 
 // Plays every run at one power through the pointer (for scripted window runs): presses the
 // power bar's launch button once the run is ready, releases it when the rising fill reaches
-// `power`, and asks the app to quit once the end-of-run screen has paid and shown its
-// buttons. Lives across scene loads.
+// `power`, and once the end-of-run screen has paid and shown its buttons, taps its replay
+// button until `runs` runs are played, then asks the app to quit. Lives across scene loads.
 class AutoLauncher : public engine::Component {
  public:
   float power = 1.0f;          // 0 to 1
+  int runs = 1;                // runs to play before the quit
   float settleSeconds = 0.5f;  // real seconds the ready run is left alone before the press
   float quitSeconds = 1.0f;    // real seconds the end screen stays before the quit
 
   void Update() override;
 
  private:
-  enum class Step { WaitReady, Hold, WaitEnd, Quit };
+  enum class Step { WaitReady, Hold, WaitEnd, Replay, Quit };
   Step step_ = Step::WaitReady;
+  int played_ = 0;
   float since_ = 0.0f;
   glm::vec2 press_{0.0f};
 };

@@ -31,9 +31,11 @@ void PlayLevelFromBoot(int levelID) {
   });
 }
 
-void AutoLaunch(float power) {
+void AutoLaunch(float power, int runs) {
   engine::GameObject* object = engine::GameObject::Create("AutoLauncher");
-  object->AddComponent<AutoLauncher>().power = power;
+  auto& launcher = object->AddComponent<AutoLauncher>();
+  launcher.power = power;
+  launcher.runs = runs;
   engine::DontDestroyOnLoad(*object);
 }
 

@@ -8,8 +8,8 @@ namespace direct_play {
 void PlayLevelFromBoot(int levelID);
 
 // Launches every run at `power` (0 to 1) through the pointer: presses the power bar's launch
-// button, releases it once the rising fill reaches the power, and quits the app once the
-// end-of-run screen has paid and shown its buttons.
-void AutoLaunch(float power);
+// button, releases it once the rising fill reaches the power, and once the end-of-run screen
+// has paid and shown its buttons, replays until `runs` runs are played, then quits the app.
+void AutoLaunch(float power, int runs = 1);
 
 }  // namespace direct_play

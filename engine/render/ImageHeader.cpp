@@ -61,6 +61,24 @@ std::optional<glm::ivec2> JpegSize(std::span<const std::uint8_t> bytes) {
   return std::nullopt;
 }
 
+bool WholePng(std::span<const std::uint8_t> bytes) {
+  for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    const std::uint64_t length = Big(bytes, at, 4);
+    const bool end = Big(bytes, at + 4, 4) == 0x49454E44u;  // "IEND"
+    if (length > bytes.size() - at - 12) return false;
+    if (end) return true;
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return false;
+}
+
+bool WholeJpeg(std::span<const std::uint8_t> bytes) {
+  // The end marker, where trailing padding may follow it.
+  for (std::size_t i = bytes.size(); i >= 4; --i)
+    if (bytes[i - 2] == 0xFF && bytes[i - 1] == 0xD9) return true;
+  return false;
+}
+
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -157,6 +175,12 @@ std::optional<glm::vec2> ViewBoxSize(std::string_view text) {
 std::optional<glm::ivec2> DeclaredImageSize(std::span<const std::uint8_t> bytes) {
   if (auto size = PngSize(bytes)) return size;
   return JpegSize(bytes);
+}
+
+bool WholeImageFile(std::span<const std::uint8_t> bytes) {
+  if (PngSize(bytes)) return WholePng(bytes);
+  if (JpegSize(bytes)) return WholeJpeg(bytes);
+  return false;
 }
 
 std::optional<glm::vec2> SvgDocumentSize(std::span<const std::uint8_t> bytes) {

@@ -14,6 +14,11 @@ namespace engine {
 // one or the header is cut short.
 std::optional<glm::ivec2> DeclaredImageSize(std::span<const std::uint8_t> bytes);
 
+// True when the bytes hold a whole PNG file (its chunks laid end to end up to IEND) or a
+// JPEG file that reaches its end marker: a file cut short is refused before decoding starts,
+// without decoding anything.
+bool WholeImageFile(std::span<const std::uint8_t> bytes);
+
 // The size in pixels an SVG document has on its own: its <svg> tag's width and height
 // (plain numbers, px, pt, pc, mm, cm or in), each taken from the viewBox when absent or a
 // percentage. None when there is no <svg> tag or a side cannot be told.

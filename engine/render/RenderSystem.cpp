@@ -14,6 +14,7 @@
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -228,6 +229,8 @@ void RenderSystem::Compact() {
 
 void RenderSystem::EndOfFrame() {
   Compact();
+  // Pixels over the budget go first, then the devices drop their copies of them.
+  TextureCache::Trim();
   screen_->Collect();
   if (offscreen_) offscreen_->Collect();
 }

@@ -1,5 +1,8 @@
 #include "engine/render/SdlRenderDevice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -9,6 +12,24 @@ namespace {
 
 // The format of every SDL texture and surface we make: native for both SDL backends.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// How much of the texture's own size the triangles show at most on the target: the square root
+// of the largest ratio of a triangle's area in pixels to its area in texture pixels.
+float DrawnScale(const Texture& texture, std::span<const Vertex2D> vertices,
+                 std::span<const int> indices) {
+  const glm::vec2 texels(static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+  auto cross = [](glm::vec2 a, glm::vec2 b) { return std::abs(a.x * b.y - a.y * b.x); };
+  float most = 0.0f;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vertex2D& a = vertices[static_cast<std::size_t>(indices[i])];
+    const Vertex2D& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+    const Vertex2D& c = vertices[static_cast<std::size_t>(indices[i + 2])];
+    const float onTexture = cross((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
+    if (onTexture > 1e-6f)
+      most = std::max(most, cross(b.position - a.position, c.position - a.position) / onTexture);
+  }
+  return std::sqrt(most);
+}
 
 }  // namespace
 
@@ -103,7 +124,10 @@ void SdlRenderDevice::SetBlending(bool enabled) {
 void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
                                     std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
-  SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
+  SDL_Texture* sdlTexture = nullptr;
+  if (texture)
+    sdlTexture = Upload(
+        *texture, texture->decodesOnDemand() ? DrawnScale(*texture, vertices, indices) : 1.0f);
   if (texture && !sdlTexture) return;
   if (sdlTexture)
     SDL_SetTextureBlendMode(sdlTexture, blending_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -131,11 +155,15 @@ void SdlRenderDevice::Present() {
 }
 
 void SdlRenderDevice::Collect() {
-  std::erase_if(textures_, [](const auto& kv) { return kv.second.owner.expired(); });
+  std::erase_if(textures_, [](const auto& kv) {
+    const auto owner = kv.second.owner.lock();
+    return !owner || owner->residency() != kv.second.residency;
+  });
   std::erase_if(targets_, [](const auto& kv) { return kv.second.owner.expired(); });
 }
 
 void SdlRenderDevice::ForgetTextures() {
+  for (auto& [uid, entry] : textures_) Drop(entry);
   textures_.clear();
   targets_.clear();
 }
@@ -147,27 +175,43 @@ SdlTexturePtr SdlRenderDevice::MakeTexture(int access, int width, int height) {
   return texture;
 }
 
-SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
+void SdlRenderDevice::Drop(TextureEntry& entry) {
+  if (const auto owner = entry.owner.lock(); owner && entry.texture)
+    owner->DeviceCopyGone(entry.size, entry.residency);
+  entry.texture.reset();
+}
+
+SDL_Texture* SdlRenderDevice::Upload(const Texture& texture, float scale) {
+  const glm::ivec2 size = texture.DeviceSize(scale);
   TextureEntry& entry = textures_[texture.uid()];
-  int w = 0, h = 0;
-  if (entry.texture) SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
-  if (entry.texture && (w != texture.width() || h != texture.height())) entry.texture.reset();
-  if (!entry.texture) {
-    entry.texture = MakeTexture(SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
+  const bool current =
+      entry.texture && entry.residency == texture.residency() && entry.version == texture.version();
+  const bool fits = texture.decodesOnDemand() ? entry.size.x >= size.x && entry.size.y >= size.y
+                                              : entry.size == size;
+  if (!current || !fits) {
+    if (entry.texture && entry.residency != texture.residency()) entry.texture.reset();
+    if (entry.texture && (!fits || texture.decodesOnDemand())) Drop(entry);
     if (!entry.texture) {
-      textures_.erase(texture.uid());
-      return nullptr;
+      entry.texture = MakeTexture(SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+      if (!entry.texture) {
+        textures_.erase(texture.uid());
+        return nullptr;
+      }
+      entry.owner = texture.weak_from_this();
+      entry.size = size;
     }
-    entry.owner = texture.weak_from_this();
-    entry.version = 0;
-  }
-  if (entry.version != texture.version()) {
-    scratch_.resize(texture.rawPixels().size());
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32,
-                      texture.rawPixels().data(), texture.width() * 4, kFormat, scratch_.data(),
-                      texture.width() * 4);
-    SDL_UpdateTexture(entry.texture.get(), nullptr, scratch_.data(), texture.width() * 4);
+    std::vector<Color32> decoded;
+    if (texture.decodesOnDemand()) decoded = texture.PixelsForDevice(size);
+    const std::vector<Color32>* pixels =
+        texture.decodesOnDemand() ? &decoded : &texture.rawPixels();
+    scratch_.resize(pixels->size());
+    SDL_ConvertPixels(size.x, size.y, SDL_PIXELFORMAT_RGBA32, pixels->data(), size.x * 4, kFormat,
+                      scratch_.data(), size.x * 4);
+    SDL_UpdateTexture(entry.texture.get(), nullptr, scratch_.data(), size.x * 4);
     entry.version = texture.version();
+    entry.residency = texture.residency();
+  } else {
+    texture.NoteDrawn();
   }
   SDL_SetTextureScaleMode(entry.texture.get(), texture.filterMode == FilterMode::Point
                                                    ? SDL_ScaleModeNearest

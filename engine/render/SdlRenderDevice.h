@@ -15,7 +15,9 @@ namespace engine {
 
 // Draws through an SDL_Renderer: SDL's software renderer on a memory surface (headless
 // pixels: tests, thumbnails, screenshots), or the renderer of a window. Keeps one SDL texture
-// per engine texture and render texture it has drawn, freed once the engine object is gone.
+// per engine texture and render texture it has drawn, freed once the engine object is gone
+// (or, for textures that decode on demand, once they let go of their pixels). Vector art is
+// uploaded at the size it is drawn, in halving steps, and again larger when drawn larger.
 class SdlRenderDevice final : public RenderDevice {
  public:
   // A software renderer drawing into a surface of `size` pixels; null (logged) on failure.
@@ -48,7 +50,9 @@ class SdlRenderDevice final : public RenderDevice {
   struct TextureEntry {
     std::weak_ptr<const Texture> owner;
     SdlTexturePtr texture;
+    glm::ivec2 size{0};
     std::uint64_t version = 0;
+    std::uint64_t residency = 0;
   };
   struct TargetEntry {
     std::weak_ptr<const RenderTexture> owner;
@@ -56,7 +60,9 @@ class SdlRenderDevice final : public RenderDevice {
   };
   SdlRenderDevice(SurfacePtr surface, SdlRendererPtr renderer, bool window);
   SdlTexturePtr MakeTexture(int access, int width, int height);
-  SDL_Texture* Upload(const Texture& texture);
+  // The copy of `texture` to draw at `scale` of its size, made or refreshed first.
+  SDL_Texture* Upload(const Texture& texture, float scale);
+  void Drop(TextureEntry& entry);
   SDL_Texture* TargetOf(const RenderTexture& target);
 
   SurfacePtr surface_;  // software only; declared first so the renderer goes before it

@@ -1,5 +1,6 @@
 #include "engine/render/SdlSurfaces.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -32,20 +33,27 @@ int FreeWriter(SDL_RWops* rw) {
 
 }  // namespace
 
-std::shared_ptr<Texture> TextureFromSurface(SDL_Surface& surface) {
+std::vector<Color32> PixelsOfSurface(SDL_Surface& surface, glm::ivec2 size) {
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) {
+  if (!rgba || size.x < 1 || size.y < 1) {
     Log::Error("texture: cannot convert image: {}", SDL_GetError());
-    return nullptr;
+    return {};
   }
-  const int w = rgba->w, h = rgba->h;
-  std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)],
+  const auto width = static_cast<std::size_t>(size.x);
+  std::vector<Color32> pixels(width * static_cast<std::size_t>(size.y));
+  const auto row = static_cast<std::size_t>(std::min(size.x, rgba->w)) * sizeof(Color32);
+  for (int y = 0; y < std::min(size.y, rgba->h); ++y)
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * width],
                 static_cast<const std::uint8_t*>(rgba->pixels) +
                     static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(w) * sizeof(Color32));
-  return std::make_shared<Texture>(w, h, std::move(pixels));
+                row);
+  return pixels;
+}
+
+std::shared_ptr<Texture> TextureFromSurface(SDL_Surface& surface) {
+  auto pixels = PixelsOfSurface(surface, {surface.w, surface.h});
+  if (pixels.empty()) return nullptr;
+  return std::make_shared<Texture>(surface.w, surface.h, std::move(pixels));
 }
 
 SurfacePtr SurfaceView(const Texture& texture) {

@@ -9,6 +9,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SdlSurfaces.h"
+#include "engine/render/TextureSource.h"
 
 namespace engine {
 namespace {
@@ -148,6 +149,23 @@ std::shared_ptr<Texture> Draw(const std::string& text, const TextStyle& style, T
   return out;
 }
 
+// Draws its text again when the texture's pixels were let go.
+class TextSource final : public TextureSource {
+ public:
+  TextSource(std::string text, const TextStyle& style, TextScript script)
+      : text_(std::move(text)), style_(style), script_(script) {}
+  std::vector<Color32> Decode(glm::ivec2 size) const override {
+    const auto drawn = Draw(text_, style_, script_);
+    if (!drawn || drawn->width() != size.x || drawn->height() != size.y) return {};
+    return drawn->rawPixels();
+  }
+
+ private:
+  std::string text_;
+  TextStyle style_;
+  TextScript script_;
+};
+
 }  // namespace
 
 std::shared_ptr<Texture> TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
@@ -165,8 +183,12 @@ std::shared_ptr<Texture> TextRenderer::Render(std::string_view utf8, const TextS
     it->second.lastUse = ++cache.clock;
     return it->second.texture;
   }
-  auto texture = Draw(std::string(utf8), style, script);
-  if (!texture) return nullptr;
+  std::string text(utf8);
+  const auto drawn = Draw(text, style, script);
+  if (!drawn) return nullptr;
+  auto texture = Texture::FromSource(drawn->width(), drawn->height(),
+                                     std::make_shared<TextSource>(std::move(text), style, script),
+                                     drawn->rawPixels());
   cache.entries[key] = Entry{texture, ++cache.clock};
   Evict(cache);
   return texture;

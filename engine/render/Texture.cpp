@@ -12,7 +12,9 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/PictureSources.h"
 #include "engine/render/SdlSurfaces.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -69,42 +71,46 @@ std::optional<glm::ivec2> SvgRequest(glm::vec2 document, int width, int height) 
   return glm::ivec2{side(size.x), side(size.y)};
 }
 
-std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, const char* what) {
-  if (bytes.empty()) {
-    Log::Error("texture: no {} data", what);
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (IMG_isSVG(rw)) {
-    SDL_RWclose(rw);
-    return Texture::LoadSvg(bytes, 0, 0);
-  }
-  // Decoders allocate the declared picture before reading it: the size is checked first.
-  const auto declared = DeclaredImageSize(bytes);
-  if (!(IMG_isPNG(rw) || IMG_isJPG(rw)) || !declared) {
-    SDL_RWclose(rw);
-    Log::Error("texture: {} data is not a PNG or JPEG image", what);
-    return nullptr;
-  }
-  if (declared->x < 1 || declared->y < 1 || declared->x > Texture::kMaxSide ||
-      declared->y > Texture::kMaxSide) {
-    SDL_RWclose(rw);
-    Log::Error("texture: a {}x{} image is refused (sides of 1 to {} pixels)", declared->x,
-               declared->y, Texture::kMaxSide);
-    return nullptr;
-  }
-  SurfacePtr surface(IMG_Load_RW(rw, 1));
-  if (!surface) {
-    Log::Error("texture: cannot decode {} data: {}", what, IMG_GetError());
-    return nullptr;
-  }
-  return TextureFromSurface(*surface);
+PictureBytes Copy(std::span<const std::uint8_t> bytes) {
+  return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
 }
 
 }  // namespace
 
+std::shared_ptr<Texture> Texture::LoadImage(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) {
+    Log::Error("texture: no image data");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const bool svg = IMG_isSVG(rw);
+  const bool known = IMG_isPNG(rw) || IMG_isJPG(rw);
+  SDL_RWclose(rw);
+  if (svg) return LoadSvg(bytes, 0, 0);
+  // Decoders allocate the declared picture before reading it: the size is checked first.
+  const auto declared = DeclaredImageSize(bytes);
+  if (!known || !declared) {
+    Log::Error("texture: image data is not a PNG or JPEG image");
+    return nullptr;
+  }
+  if (declared->x < 1 || declared->y < 1 || declared->x > kMaxSide || declared->y > kMaxSide) {
+    Log::Error("texture: a {}x{} image is refused (sides of 1 to {} pixels)", declared->x,
+               declared->y, kMaxSide);
+    return nullptr;
+  }
+  if (!WholeImageFile(bytes)) {
+    Log::Error("texture: image data is cut short");
+    return nullptr;
+  }
+  return FromSource(declared->x, declared->y, std::make_shared<EncodedImageSource>(Copy(bytes)));
+}
+
 Texture::Texture(int width, int height, std::vector<Color32> topDownPixels)
     : width_(width), height_(height), pixels_(std::move(topDownPixels)), uid_(NextUid()) {}
+
+Texture::~Texture() {
+  TextureCache::Forget(*this);
+}
 
 int Texture::ClampSide(int side) {
   if (side > kMaxSide) Log::Warning("texture: side {} clamped to {}", side, kMaxSide);
@@ -129,8 +135,18 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
   return std::make_shared<Texture>(width, height, FlipRows(pixels, width, height));
 }
 
-std::shared_ptr<Texture> Texture::LoadImage(std::span<const std::uint8_t> bytes) {
-  return Decode(bytes, "image");
+std::shared_ptr<Texture> Texture::FromSource(int width, int height,
+                                             std::shared_ptr<const TextureSource> source,
+                                             std::vector<Color32> pixels) {
+  width = ClampSide(width);
+  height = ClampSide(height);
+  if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    pixels.clear();
+  auto texture = std::make_shared<Texture>(width, height, std::move(pixels));
+  texture->source_ = std::move(source);
+  texture->held_ = !texture->pixels_.empty();
+  if (texture->held_) TextureCache::Touch(*texture);
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path) {
@@ -153,20 +169,13 @@ std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, i
     Log::Error("texture: not an SVG picture with a size");
     return nullptr;
   }
-  const auto request = SvgRequest(*document, width, height);
-  if (!request) {
+  const auto size = SvgRequest(*document, width, height);
+  if (!size) {
     Log::Error("texture: an SVG picture of {}x{} cannot be made at {}x{}", document->x, document->y,
                width, height);
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, request->x, request->y));
-  SDL_RWclose(rw);
-  if (!surface || surface->w < 1 || surface->h < 1) {
-    Log::Error("texture: cannot render SVG: {}", surface ? "empty picture" : IMG_GetError());
-    return nullptr;
-  }
-  return TextureFromSurface(*surface);
+  return FromSource(size->x, size->y, std::make_shared<SvgSource>(Copy(bytes)));
 }
 
 std::shared_ptr<Texture> Texture::LoadSvgFile(const std::string& path, int width, int height) {
@@ -178,34 +187,117 @@ std::shared_ptr<Texture> Texture::LoadSvgFile(const std::string& path, int width
   return LoadSvg(bytes, width, height);
 }
 
+void Texture::EnsurePixels() const {
+  if (!held_) {
+    pixels_ = Decode({width_, height_});
+    held_ = true;
+  }
+  if (source_) TextureCache::Touch(*this);
+}
+
+std::vector<Color32> Texture::Decode(glm::ivec2 size) const {
+  const std::size_t count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  if (!failed_) {
+    auto pixels = source_->Decode(size);
+    if (pixels.size() == count) return pixels;
+    failed_ = true;
+    Log::Error("texture: a {}x{} picture cannot be decoded; it shows transparent", width_, height_);
+  }
+  return std::vector<Color32>(count);
+}
+
+void Texture::Own() {
+  EnsurePixels();
+  if (!source_) return;
+  TextureCache::Forget(*this);
+  source_.reset();
+  deviceBytes_ = 0;
+  ++residency_;
+}
+
+void Texture::Release() const {
+  std::vector<Color32>().swap(pixels_);
+  held_ = false;
+  deviceBytes_ = 0;
+  ++residency_;
+}
+
+std::size_t Texture::heldBytes() const {
+  return (held_ ? pixels_.size() * sizeof(Color32) : 0) + deviceBytes_;
+}
+
+const std::vector<Color32>& Texture::rawPixels() const {
+  EnsurePixels();
+  return pixels_;
+}
+
+glm::ivec2 Texture::DeviceSize(float scale) const {
+  if (!source_ || !source_->scalable() || !(scale < 1.0f)) return {width_, height_};
+  float step = 1.0f;
+  for (int halvings = 0; halvings < 4 && step * 0.5f >= scale; ++halvings) step *= 0.5f;
+  return {std::max(1, static_cast<int>(std::ceil(static_cast<float>(width_) * step))),
+          std::max(1, static_cast<int>(std::ceil(static_cast<float>(height_) * step)))};
+}
+
+std::vector<Color32> Texture::PixelsForDevice(glm::ivec2 size) const {
+  if (!source_) return rawPixels();
+  std::vector<Color32> pixels;
+  if (size == glm::ivec2{width_, height_} && held_) {
+    pixels.swap(pixels_);
+    held_ = false;
+  } else {
+    pixels = Decode(size);
+  }
+  deviceBytes_ += pixels.size() * sizeof(Color32);
+  TextureCache::Touch(*this);
+  return pixels;
+}
+
+void Texture::NoteDrawn() const {
+  if (source_) TextureCache::Touch(*this);
+}
+
+void Texture::DeviceCopyGone(glm::ivec2 size, std::uint64_t residency) const {
+  if (!source_ || residency != residency_) return;
+  const std::size_t bytes =
+      static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * sizeof(Color32);
+  deviceBytes_ -= std::min(deviceBytes_, bytes);
+}
+
 Color32 Texture::GetPixel32(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  EnsurePixels();
   return pixels_[static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) +
                  static_cast<std::size_t>(x)];
 }
 
 std::vector<Color32> Texture::GetPixels32() const {
-  return FlipRows(pixels_, width_, height_);
+  return FlipRows(rawPixels(), width_, height_);
 }
 
 void Texture::SetPixel32(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Own();
   pixels_[static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) +
           static_cast<std::size_t>(x)] = c;
 }
 
 bool Texture::SetPixels32(std::span<const Color32> pixels) {
-  if (pixels.size() != pixels_.size()) {
+  if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
     Log::Error("texture: {} pixels given for a {}x{} texture", pixels.size(), width_, height_);
     return false;
   }
+  Own();
   pixels_ = FlipRows(pixels, width_, height_);
   return true;
 }
 
 bool Texture::LoadImageInto(std::span<const std::uint8_t> bytes) {
-  auto decoded = Decode(bytes, "image");
+  auto decoded = LoadImage(bytes);
   if (!decoded) return false;
+  decoded->EnsurePixels();
+  if (decoded->failed_) return false;
+  Own();
   width_ = decoded->width_;
   height_ = decoded->height_;
   pixels_ = std::move(decoded->pixels_);
@@ -214,7 +306,11 @@ bool Texture::LoadImageInto(std::span<const std::uint8_t> bytes) {
 }
 
 std::shared_ptr<Texture> Texture::Clone() const {
-  auto copy = std::make_shared<Texture>(width_, height_, pixels_);
+  std::shared_ptr<Texture> copy;
+  if (source_)
+    copy = FromSource(width_, height_, source_);
+  else
+    copy = std::make_shared<Texture>(width_, height_, pixels_);
   copy->filterMode = filterMode;
   return copy;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <list>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,11 +12,16 @@
 
 namespace engine {
 
+class TextureSource;
+
 enum class FilterMode : std::uint8_t { Point, Bilinear };
 
-// A 2-D image with 8-bit RGBA pixels, shared by sprites, text and the UI. The pixels are kept
-// in memory (drawing backends upload their own copy on first use and after Apply), so every
-// texture can be read, changed and encoded. Pixel coordinates start at the lower left corner.
+// A 2-D image with 8-bit RGBA pixels, shared by sprites, text and the UI. Every texture can be
+// read, changed and encoded; drawing backends upload their own copy on first use and after
+// Apply. Pictures loaded from files and drawn text decode on demand: they know their size at
+// once (from the file's header) and decode their pixels only when something reads or draws
+// them, within TextureCache's budget, so a run that draws nothing decodes nothing. Changing a
+// pixel makes the pixels the texture's own. Pixel coordinates start at the lower left corner.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // The longest side made or rendered (larger requests are clamped, with a log line).
@@ -27,17 +34,26 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Pixels given row by row from the bottom; a size that does not match yields none.
   static std::shared_ptr<Texture> FromPixels(int width, int height,
                                              std::span<const Color32> pixels);
-  // Decodes PNG or JPEG data (SVG data too, at its own size); bad data, another format, or a
-  // picture declaring sides above kMaxSide yields none and a log line.
+  // PNG or JPEG data (SVG data too, at its own size), decoded on demand. Data that is not a
+  // whole PNG or JPEG file (cut short, another format) or declares sides above kMaxSide
+  // yields none and a log line; a file whose compressed data proves bad when decoded shows
+  // transparent pixels, with a log line.
   static std::shared_ptr<Texture> LoadImage(std::span<const std::uint8_t> bytes);
   static std::shared_ptr<Texture> LoadImageFile(const std::string& path);
-  // Renders SVG data at width x height pixels (0 for one side keeps the aspect ratio; both 0:
-  // the document's own size; both set: fitted inside, keeping the aspect ratio). A picture
-  // that would have a side above kMaxSide is made smaller to fit, with a log line. Bad data
-  // yields none and a log line.
+  // SVG data at width x height pixels (0 for one side keeps the aspect ratio; both 0: the
+  // document's own size; both set: fitted inside, keeping the aspect ratio), decoded on
+  // demand and drawn from a copy rendered at the size it is drawn. A picture that would have
+  // a side above kMaxSide is made smaller to fit, with a log line. Data with no <svg> tag of
+  // a size yields none and a log line; a document that cannot be rendered shows transparent
+  // pixels, with a log line.
   static std::shared_ptr<Texture> LoadSvg(std::span<const std::uint8_t> bytes, int width,
                                           int height);
   static std::shared_ptr<Texture> LoadSvgFile(const std::string& path, int width, int height);
+  // A texture of width x height (clamped to 1..kMaxSide) decoded from `source` on demand;
+  // `pixels` (rows from the top, width x height of them) when they are already at hand.
+  static std::shared_ptr<Texture> FromSource(int width, int height,
+                                             std::shared_ptr<const TextureSource> source,
+                                             std::vector<Color32> pixels = {});
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -69,15 +85,57 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // false, logged, with the old file left as it was, on failure.
   bool SavePNG(const std::string& path) const;
 
-  // Pixels in memory order: rows from the top, RGBA bytes (what SDL surfaces use).
-  const std::vector<Color32>& rawPixels() const { return pixels_; }
+  // Pixels in memory order: rows from the top, RGBA bytes (what SDL surfaces use); decoded
+  // first when the texture decodes on demand.
+  const std::vector<Color32>& rawPixels() const;
+
+  // True while the pixels come from a source (nothing has changed them).
+  bool decodesOnDemand() const { return source_ != nullptr; }
+  // True when the pixels are in memory now.
+  bool pixelsHeld() const { return held_; }
+
+  // For drawing backends. The size to upload a copy at when drawn at `scale` of the
+  // texture's size: vector art renders at the drawn size, in halving steps; everything else
+  // at its own size.
+  glm::ivec2 DeviceSize(float scale) const;
+  // Rises whenever the texture lets go of its pixels or they become its own: copies made
+  // before are stale.
+  std::uint64_t residency() const { return residency_; }
+  // Pixels (rows from the top) for a device copy of `size`, which the device then holds and
+  // is counted for; a texture that decodes on demand hands its memory copy over.
+  std::vector<Color32> PixelsForDevice(glm::ivec2 size) const;
+  // A device drew its copy: the texture counts as recently used.
+  void NoteDrawn() const;
+  // The device let go of a copy of `size` taken at `residency`.
+  void DeviceCopyGone(glm::ivec2 size, std::uint64_t residency) const;
 
   Texture(int width, int height, std::vector<Color32> topDownPixels);  // use the factories
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
 
  private:
+  friend class TextureCache;
+  void EnsurePixels() const;
+  std::vector<Color32> Decode(glm::ivec2 size) const;
+  // The pixels become the texture's own: no source, not counted, never let go.
+  void Own();
+  // Lets go of decoded pixels and of device copies (TextureCache only).
+  void Release() const;
+  std::size_t heldBytes() const;
+
   int width_;
   int height_;
-  std::vector<Color32> pixels_;
+  mutable std::vector<Color32> pixels_;
+  mutable bool held_ = true;  // pixels_ holds the pixels
+  std::shared_ptr<const TextureSource> source_;
+  mutable std::size_t deviceBytes_ = 0;
+  mutable std::uint64_t residency_ = 0;
+  mutable bool failed_ = false;  // the source failed once: transparent from then on
+  // TextureCache's bookkeeping.
+  mutable std::list<const Texture*>::iterator slot_;
+  mutable bool listed_ = false;
+  mutable std::uint64_t usedInFrame_ = 0;
   std::uint64_t uid_;
   std::uint64_t version_ = 1;
 };

@@ -101,6 +101,21 @@ TEST(OptionsTest, ALevelWithoutRunPlaysItAtOnceAndAutolaunchTakesAPower) {
     EXPECT_FALSE(Parse({"--autolaunch", bad}, &error)) << bad;
     EXPECT_NE(error.find("--autolaunch"), std::string::npos) << error;
   }
+  const auto many = Parse({"--autolaunch", "0.8", "--runs", "20"});
+  ASSERT_TRUE(many);
+  EXPECT_EQ(many->runs, 20);
+  EXPECT_EQ(none->runs, 1);
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  for (const Case& c : {Case{{"--autolaunch", "1", "--runs", "0"}, "--runs"},
+                        Case{{"--autolaunch", "1", "--runs", "x"}, "--runs"},
+                        Case{{"--runs", "3"}, "--autolaunch"}}) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &error)) << c.args.back();
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
 }
 
 TEST(OptionsTest, KitPressesAndPropsRepeatAndTheirBadValuesAreRefused) {

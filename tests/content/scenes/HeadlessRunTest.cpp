@@ -6,6 +6,7 @@
 #include "content/scenes/HeadlessRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -34,6 +35,8 @@ TEST_F(HeadlessRun, TheSameOptionsAndSeedPrintTheSameRun) {
   EXPECT_NE(first->ended, RunEnd::None);
   EXPECT_GT(first->total, 0);
   EXPECT_NE(first->Format(options).find("level 3 \"Construction Site\""), std::string::npos);
+  // Nothing was drawn, so no picture was decoded.
+  EXPECT_EQ(engine::TextureCache::heldBytes(), 0u);
 
   options.seed = 43;  // the launch's random factor differs
   const auto other = Play(options, error);

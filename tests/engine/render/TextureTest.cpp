@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SdlSurfaces.h"
+#include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -89,6 +90,9 @@ TEST_F(TextureTest, JpegDecodesToCloseColours) {
   auto decoded = Texture::LoadImage(jpeg);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->width(), 16);
+  EXPECT_FALSE(decoded->pixelsHeld());  // its header told the size
+  jpeg.resize(jpeg.size() * 2 / 3);
+  EXPECT_FALSE(Texture::LoadImage(jpeg));  // cut short
   const Color32 left = decoded->GetPixel32(2, 4), right = decoded->GetPixel32(13, 4);
   EXPECT_NEAR(left.r, 200, 12);
   EXPECT_NEAR(right.b, 220, 12);
@@ -157,6 +161,88 @@ TEST_F(TextureTest, AnSvgNeverComesOutLargerThanAskedWhateverSdlImageReadsFromIt
                 c.height > 0 ? std::min(c.height, Texture::kMaxSide) : Texture::kMaxSide);
     }
   }
+}
+
+// What SDL_image renders an SVG file at when asked for width x height.
+glm::ivec2 RenderedBySdlImage(const std::string& path, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  engine::SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, width, height));
+  SDL_RWclose(rw);
+  return surface ? glm::ivec2{surface->w, surface->h} : glm::ivec2{0};
+}
+
+// The size comes from the header; the decode, asked for that size, must fill it (SDL_image
+// fits the picture inside, so a side may be a pixel short and is padded).
+TEST_F(TextureTest, EveryPictureOfTheGameDecodesToTheSizeItsHeaderPromises) {
+  const auto art = std::filesystem::path(TUMBRA_CONTENT_DIR) / "art";
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+    if (entry.path().extension() != ".svg") continue;
+    ++files;
+    const std::string path = entry.path().string();
+    for (const glm::ivec2 request : {glm::ivec2{0, 0}, glm::ivec2{150, 0}, glm::ivec2{0, 77},
+                                     glm::ivec2{64, 64}, glm::ivec2{333, 97}}) {
+      const auto texture = Texture::LoadSvgFile(path, request.x, request.y);
+      ASSERT_TRUE(texture) << path;
+      const glm::ivec2 size(texture->width(), texture->height());
+      const glm::ivec2 decoded = RenderedBySdlImage(path, size.x, size.y);
+      EXPECT_LE(glm::abs(decoded - size).x + glm::abs(decoded - size).y, 1)
+          << path << " at " << request.x << "x" << request.y;
+      EXPECT_FALSE(texture->pixelsHeld());
+    }
+  }
+  EXPECT_GT(files, 10);
+}
+
+TEST_F(TextureTest, PicturesDecodeWhenDrawnAtTheSizeDrawn) {
+  const std::size_t before = engine::TextureCache::heldBytes();
+  auto marker = Texture::LoadSvgFile(kFixtures + "art/square-marker.svg", 64, 32);
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(engine::TextureCache::heldBytes(), before);
+  // 1 x 0.5 units, 20 x 10 pixels on the target: a copy of half the size is enough.
+  auto& renderer = AddSprite("marker", {0, 0, 0}, engine::Color::white(),
+                             engine::Sprite::Create(marker, {0.5f, 0.5f}, 64.0f));
+  auto picture = Draw();
+  EXPECT_EQ(engine::TextureCache::heldBytes() - before, 32u * 16u * 4u);
+  EXPECT_FALSE(marker->pixelsHeld());  // the device holds the copy
+  EXPECT_EQ(At(*picture, -0.3f, 0.0f), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(At(*picture, 0.3f, 0.0f), (Color32{0, 0, 255, 255}));
+  // Drawn three times as large it needs the whole picture.
+  renderer.transform().SetLocalScale({3, 3, 1});
+  picture = Draw();
+  EXPECT_EQ(engine::TextureCache::heldBytes() - before, 64u * 32u * 4u);
+  EXPECT_EQ(At(*picture, 1.2f, 0.0f), (Color32{0, 0, 255, 255}));
+  // Reading decodes a copy of its own.
+  EXPECT_EQ(marker->GetPixel32(1, 16), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(engine::TextureCache::heldBytes() - before, 2u * 64u * 32u * 4u);
+}
+
+TEST_F(TextureTest, BeyondTheBudgetTheLeastRecentlyUsedLetGoOfTheirPixels) {
+  engine::TextureCache::ReleaseAll();
+  const std::size_t bytes = 16 * 8 * 4;
+  engine::TextureCache::SetBudget(3 * bytes);
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (int i = 0; i < 4; ++i) {
+    pictures.push_back(Texture::LoadSvgFile(kFixtures + "art/square-marker.svg", 16, 8));
+    EXPECT_EQ(pictures.back()->GetPixel32(1, 4), (Color32{255, 0, 0, 255}));
+    engine::TextureCache::Trim();  // a frame ends
+  }
+  EXPECT_EQ(engine::TextureCache::heldBytes(), 3 * bytes);
+  EXPECT_FALSE(pictures[0]->pixelsHeld());
+  EXPECT_TRUE(pictures[3]->pixelsHeld());
+  // Read again, the first decodes anew and the next oldest goes at the end of the frame.
+  EXPECT_EQ(pictures[0]->GetPixels32(), pictures[3]->GetPixels32());
+  engine::TextureCache::Trim();
+  EXPECT_FALSE(pictures[1]->pixelsHeld());
+  EXPECT_TRUE(pictures[0]->pixelsHeld());
+  // A picture changed in place keeps its pixels and leaves the budget.
+  pictures[2]->SetPixel32(0, 0, {1, 2, 3, 4});
+  EXPECT_FALSE(pictures[2]->decodesOnDemand());
+  engine::TextureCache::ReleaseAll();
+  EXPECT_EQ(engine::TextureCache::heldBytes(), 0u);
+  EXPECT_TRUE(pictures[2]->pixelsHeld());
+  EXPECT_EQ(pictures[2]->GetPixel32(0, 0), (Color32{1, 2, 3, 4}));
+  engine::TextureCache::SetBudget(engine::TextureCache::kDefaultBudget);
 }
 
 TEST_F(TextureTest, ArtLoadsFromTheContentFolderAndRefusesPathsOutOfIt) {
