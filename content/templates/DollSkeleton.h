@@ -53,3 +53,7 @@ inline constexpr std::array<DollBone, kDollBoneCount> kDollSkeleton = {{
 
 // The part's origin in the doll's frame at the standing pose.
 glm::vec2 BoneRestPosition(int index);
+
+// The collider size of a part for a build of `widthScale`: widths scale, no side thinner than
+// the physics layer's minimum thickness.
+glm::vec2 BoneColliderSize(const DollBone& bone, float widthScale);

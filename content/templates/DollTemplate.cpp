@@ -109,13 +109,6 @@ void AddSprite(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprit
   renderer.sortingOrder = order;
 }
 
-// The collider size of a part for a build: widths scale, never thinner than the minimum.
-glm::vec2 BuiltSize(const DollBone& bone, float widthScale) {
-  const float width = std::max(bone.size.x * widthScale, engine::kMinimumThickness);
-  if (bone.shape == BoneShape::Circle) return {width, width};
-  return {width, std::max(bone.size.y, engine::kMinimumThickness)};
-}
-
 void AddCollider(engine::GameObject& object, const DollBone& bone, glm::vec2 size,
                  const DollTuning& tuning) {
   engine::Collider* collider = nullptr;
@@ -154,7 +147,7 @@ engine::Prefab PartAudio() {
 void BuildPart(int index, engine::GameObject& object, const DollSkin& skin,
                const DollTuning& tuning, std::array<engine::Rigidbody*, kDollBoneCount>& bodies) {
   const DollBone& bone = kDollSkeleton[static_cast<std::size_t>(index)];
-  const glm::vec2 size = BuiltSize(bone, tuning.widthScale);
+  const glm::vec2 size = BoneColliderSize(bone, tuning.widthScale);
   engine::RigidbodyDef def;
   def.mass = bone.mass * tuning.massScale;
   def.drag = tuning.drag;
