@@ -1,69 +1,68 @@
-// Cost of the physics wrapper against Box2D itself: a 14-part ragdoll (13 hinges with joint
-// friction and limits) standing on a driven 8-body vehicle over a ground of 20 pieces, stepped
-// 5,400 times at 1/60 s (a 90 s run). The same scene is built once through the engine's
-// components (stepped by Engine::Frame) and once directly against Box2D; both report the time
-// per step, and BM_WrapperOverBox2D reports the ratio.
+// Cost of the physics wrapper against Box2D itself, with the game's settings: the game's doll
+// (content's skeleton and tuning: 14 bullet parts, 13 limited hinges that break at the part
+// limit, drag and the spin cap) holding on to a driven 8-body vehicle by two breakable welds,
+// over a ground of 20 pieces, stepped 4,500 times at the game's 0.02 s under its gravity (a
+// 90 s run). The same scene is built once through the engine's components (stepped by
+// Engine::Frame) and once directly against Box2D, which applies the same spin cap and break
+// checks after each step; both report the time per step. BM_WrapperOverBox2D alternates the
+// two, round after round on the same machine state, and reports the median ratio (the goal
+// is at most 1.05).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "content/templates/DollSkeleton.h"
+#include "content/templates/DollTuning.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
 
-constexpr int kSteps = 5400;
-constexpr float kStep = 1.0f / 60.0f;
-constexpr float kGravity = -30.0f;                 // units / s^2
+constexpr int kSteps = 4500;
+constexpr float kStep = 0.02f;                     // the run's fixed step, seconds
+constexpr float kGravity = -60.0f;                 // the run's world, units / s^2
 constexpr glm::vec2 kLaunchVelocity{20.0f, 0.0f};  // units / s
 constexpr int kDollLayer = 8;
 
 // ---- the scene, in game units -------------------------------------------------------------
 
-struct Part {
-  const char* name;
-  int parent;        // index of the part its hinge connects to; -1 for the root
-  glm::vec2 center;  // world position at rest
-  glm::vec2 size;
-  float mass;
-  glm::vec2 anchor;    // hinge anchor, world position at rest
-  float lower, upper;  // hinge limits (degrees)
-};
+// The doll is the game's own: content's skeleton table and tuning (hinge limits and break
+// limits, masses, drag, the spin cap, friction), its parts bullets, as the doll template and
+// the doll build it. It stands on the vehicle's chassis, its feet at the chassis's top.
+const glm::vec2 kDollRoot{0.0f, -2.15f};
 
-// A doll about 4 units tall, standing, hip at the origin.
-const std::array<Part, 14> kDoll = {{
-    {"Hip", -1, {0.0f, 0.0f}, {0.8f, 0.5f}, 3.0f, {}, 0, 0},
-    {"Spine", 0, {0.0f, 0.5f}, {0.7f, 0.5f}, 3.0f, {0.0f, 0.25f}, -20, 20},
-    {"Chest", 1, {0.0f, 1.05f}, {0.9f, 0.6f}, 4.0f, {0.0f, 0.75f}, -20, 20},
-    {"Head", 2, {0.0f, 1.75f}, {0.6f, 0.6f}, 2.0f, {0.0f, 1.4f}, -40, 40},
-    {"RightArm", 2, {0.65f, 0.95f}, {0.4f, 0.7f}, 1.0f, {0.65f, 1.3f}, -90, 150},
-    {"RightHand", 4, {0.65f, 0.3f}, {0.4f, 0.6f}, 0.8f, {0.65f, 0.6f}, 0, 130},
-    {"LeftArm", 2, {-0.65f, 0.95f}, {0.4f, 0.7f}, 1.0f, {-0.65f, 1.3f}, -150, 90},
-    {"LeftHand", 6, {-0.65f, 0.3f}, {0.4f, 0.6f}, 0.8f, {-0.65f, 0.6f}, -130, 0},
-    {"RightLeg", 0, {0.22f, -0.65f}, {0.42f, 0.8f}, 2.0f, {0.22f, -0.25f}, -30, 120},
-    {"RightKnee", 8, {0.22f, -1.4f}, {0.4f, 0.7f}, 1.5f, {0.22f, -1.05f}, -130, 0},
-    {"RightFoot", 9, {0.32f, -1.95f}, {0.6f, 0.4f}, 0.8f, {0.22f, -1.75f}, -20, 20},
-    {"LeftLeg", 0, {-0.22f, -0.65f}, {0.42f, 0.8f}, 2.0f, {-0.22f, -0.25f}, -30, 120},
-    {"LeftKnee", 11, {-0.22f, -1.4f}, {0.4f, 0.7f}, 1.5f, {-0.22f, -1.05f}, -130, 0},
-    {"LeftFoot", 12, {-0.32f, -1.95f}, {0.6f, 0.4f}, 0.8f, {-0.22f, -1.75f}, -20, 20},
-}};
-constexpr float kJointFriction = 20.0f;  // the small torque of a motor held at zero speed
-constexpr float kPartBreakLimit = 1e9f;  // checked every step, never reached here
+DollTuning Tuning() {
+  engine::Application::SetContentPath(TUMBRA_CONTENT_DIR);
+  return DollTuning::Load("normal");
+}
+
+engine::RigidbodyDef RigidbodyDefaults() {
+  return {};
+}
+
+glm::vec2 BoneWorldPosition(int index) {
+  return kDollRoot + BoneRestPosition(index);
+}
 
 struct VehiclePart {
   const char* name;
@@ -86,13 +85,14 @@ const std::array<VehiclePart, 8> kVehicle = {{
 constexpr float kWheelSpeed = -1440.0f;  // degrees per second: rolls right at 20 units/s
 constexpr float kWheelTorque = 2000.0f;  // mass * units^2 / s^2
 
-// The doll holds on: welds from its hip to the chassis and from its right hand to the
-// handlebar, at the hand's and hip's centres.
+// The doll holds on as the game's doll does: welds at its hold points (the right hand's grip
+// to the handlebar, the seat under its hip to the chassis), breaking at the holder limit.
 struct Holder {
   int dollPart;
   int vehiclePart;
+  glm::vec2 at;  // in the part's frame
 };
-constexpr std::array<Holder, 2> kHolders = {{{0, 0}, {5, 5}}};
+constexpr std::array<Holder, 2> kHolders = {{{5, 5, {0.0f, -0.7f}}, {0, 0, {0.0f, -0.3f}}}};
 
 struct GroundPiece {
   glm::vec2 center;
@@ -137,22 +137,49 @@ struct EngineScene {
       o.AddComponent<BoxCollider>(glm::vec3(kGroundSize, 1.0f));
     }
 
+    const DollTuning tuning = Tuning();
     GameObject& doll = *GameObject::Create("Doll");
+    doll.transform().SetPosition(glm::vec3(kDollRoot, 0.0f));
     std::vector<Rigidbody*> parts;
-    for (const Part& p : kDoll) {
-      GameObject& o = *GameObject::Create(p.name, &doll.transform());
+    for (const DollBone& bone : kDollSkeleton) {
+      Transform& parent = bone.parent < 0
+                              ? doll.transform()
+                              : parts[static_cast<std::size_t>(bone.parent)]->transform();
+      GameObject& o = *GameObject::Create(std::string(bone.name).c_str(), &parent);
       o.SetLayer(kDollLayer);
-      o.transform().SetPosition(glm::vec3(p.center, 0.0f));
-      Rigidbody& body = o.AddComponent<Rigidbody>(RigidbodyDef{.mass = p.mass});
-      o.AddComponent<BoxCollider>(glm::vec3(p.size, 1.0f));
-      if (p.parent >= 0)
+      o.transform().SetLocalPosition(glm::vec3(bone.joint, 0.0f));
+      Rigidbody& body = o.AddComponent<Rigidbody>(
+          RigidbodyDef{.mass = bone.mass * tuning.massScale,
+                       .drag = tuning.drag,
+                       .angularDrag = tuning.angularDrag,
+                       .maxAngularVelocity = tuning.maxAngularVelocity,
+                       .collisionDetectionMode = CollisionDetectionMode::ContinuousDynamic});
+      const glm::vec2 size = BoneColliderSize(bone, tuning.widthScale);
+      const glm::vec3 center(bone.center, 0.0f);
+      Collider* collider = nullptr;
+      switch (bone.shape) {
+        case BoneShape::Box:
+          collider = &o.AddComponent<BoxCollider>(glm::vec3(size, 1.0f), center);
+          break;
+        case BoneShape::Circle:
+          collider = &o.AddComponent<CircleCollider>(size.x * 0.5f, center);
+          break;
+        case BoneShape::Capsule:
+          collider = &o.AddComponent<CapsuleCollider>(size.x * 0.5f, size.y,
+                                                      CapsuleDirection::Vertical, center);
+          break;
+      }
+      collider->SetMaterial(
+          PhysicsMaterial{.friction = tuning.friction, .bounciness = tuning.bounciness});
+      if (bone.parent >= 0) {
+        const float limit = static_cast<float>(tuning.partJointBreakForce);
         o.AddComponent<HingeJoint>(
-            HingeJointDef{.joint = {.connectedBody = parts[static_cast<std::size_t>(p.parent)],
-                                    .anchor = glm::vec3(p.anchor - p.center, 0.0f)},
-                          .useMotor = true,
-                          .motor = {.targetVelocity = 0.0f, .force = kJointFriction},
+            HingeJointDef{.joint = {.connectedBody = parts[static_cast<std::size_t>(bone.parent)],
+                                    .breakForce = limit,
+                                    .breakTorque = limit},
                           .useLimits = true,
-                          .limits = {p.lower, p.upper}});
+                          .limits = {bone.limitMin, bone.limitMax}});
+      }
       body.SetVelocity(glm::vec3(kLaunchVelocity, 0.0f));
       parts.push_back(&body);
     }
@@ -184,7 +211,10 @@ struct EngineScene {
     }
     for (const Holder& h : kHolders)
       parts[static_cast<std::size_t>(h.dollPart)]->gameObject().AddComponent<FixedJoint>(
-          JointDef{.connectedBody = vehicleParts[static_cast<std::size_t>(h.vehiclePart)]});
+          JointDef{.connectedBody = vehicleParts[static_cast<std::size_t>(h.vehiclePart)],
+                   .anchor = glm::vec3(h.at, 0.0f),
+                   .breakForce = tuning.holderBreakForce,
+                   .breakTorque = tuning.holderBreakForce});
   }
 
   void Step() { engine.Frame(kStep); }
@@ -207,7 +237,7 @@ struct Box2DScene {
     def.position = M(center);
     def.angle = glm::radians(angleDegrees);
     def.linearVelocity = type == b2_dynamicBody ? M(kLaunchVelocity) : b2Vec2(0.0f, 0.0f);
-    def.angularDamping = 0.05f;
+    def.angularDamping = RigidbodyDefaults().angularDrag;
     return world.CreateBody(&def);
   }
 
@@ -224,35 +254,95 @@ struct Box2DScene {
     body->CreateFixture(&def);
   }
 
-  // The mass given, the inertia of the shape as authored (a box, or a wheel when size.y is 0).
-  void SetMass(b2Body* body, glm::vec2 size, float mass) {
-    const glm::vec2 m = size * kMetre;
+  // The mass given; centre and inertia from the shapes, scaled to it, as the wrapper does.
+  static void SetMass(b2Body* body, float mass) {
+    b2MassData shapes;
+    body->GetMassData(&shapes);
+    const float centre = shapes.I - shapes.mass * b2Dot(shapes.center, shapes.center);
     b2MassData data;
     data.mass = mass;
-    data.center.SetZero();
-    data.I = size.y == 0.0f ? 0.5f * mass * m.x * m.x : mass * (m.x * m.x + m.y * m.y) / 12.0f;
+    data.center = shapes.center;
+    data.I = centre * (mass / shapes.mass) + mass * b2Dot(shapes.center, shapes.center);
     body->SetMassData(&data);
   }
+
+  static void AddFixture(b2Body* body, const b2Shape& shape, const DollTuning& tuning) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1.0f;
+    def.friction = tuning.friction;
+    // Box2D keeps the larger restitution of a contact; the wrapper averages with the ground's 0.
+    def.restitution = tuning.bounciness * 0.5f;
+    def.filter.groupIndex = -1;  // one group: no self-collision
+    body->CreateFixture(&def);
+  }
+
+  // The collider of a bone as the wrapper builds it: boxes drawn in by the polygon skin,
+  // capsules as two circles and a box between them.
+  static void AddBone(b2Body* body, const DollBone& bone, const DollTuning& tuning) {
+    const glm::vec2 size = BoneColliderSize(bone, tuning.widthScale) * kMetre;
+    const b2Vec2 center = M(bone.center);
+    b2PolygonShape box;
+    b2CircleShape circle;
+    switch (bone.shape) {
+      case BoneShape::Box:
+        box.SetAsBox(size.x * 0.5f - b2_polygonRadius, size.y * 0.5f - b2_polygonRadius, center,
+                     0.0f);
+        AddFixture(body, box, tuning);
+        break;
+      case BoneShape::Circle:
+        circle.m_p = center;
+        circle.m_radius = size.x * 0.5f;
+        AddFixture(body, circle, tuning);
+        break;
+      case BoneShape::Capsule: {
+        const float r = size.x * 0.5f, half = size.y * 0.5f - r;
+        for (const float side : {1.0f, -1.0f}) {
+          circle.m_p = center + b2Vec2(0.0f, side * half);
+          circle.m_radius = r;
+          AddFixture(body, circle, tuning);
+        }
+        box.SetAsBox(r - b2_polygonRadius, half - b2_polygonRadius, center, 0.0f);
+        AddFixture(body, box, tuning);
+        break;
+      }
+    }
+  }
+
+  struct Breakable {
+    b2Joint* joint;
+    float limit;  // force and torque, game units
+  };
+  std::vector<Breakable> breakable;
+  std::vector<std::pair<b2Body*, float>> spinCaps;  // radians per second
 
   Box2DScene() {
     for (const GroundPiece& g : Ground())
       AddBox(Body(b2_staticBody, g.center, g.angle), kGroundSize, 0);
 
+    const DollTuning tuning = Tuning();
     std::vector<b2Body*> parts;
-    for (const Part& p : kDoll) {
-      b2Body* body = Body(b2_dynamicBody, p.center, 0.0f);
-      AddBox(body, p.size, -1);  // one group: no self-collision
-      SetMass(body, p.size, p.mass);
-      if (p.parent >= 0) {
-        b2RevoluteJointDef def;
-        def.Initialize(parts[static_cast<std::size_t>(p.parent)], body, M(p.anchor));
-        def.enableMotor = true;
-        def.motorSpeed = 0.0f;
-        def.maxMotorTorque = kJointFriction * kMetre * kMetre;
-        def.enableLimit = true;
-        def.lowerAngle = glm::radians(p.lower);
-        def.upperAngle = glm::radians(p.upper);
-        world.CreateJoint(&def);
+    for (int i = 0; i < kDollBoneCount; ++i) {
+      const DollBone& bone = kDollSkeleton[static_cast<std::size_t>(i)];
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position = M(BoneWorldPosition(i));
+      def.linearVelocity = M(kLaunchVelocity);
+      def.linearDamping = tuning.drag;
+      def.angularDamping = tuning.angularDrag;
+      def.bullet = true;
+      b2Body* body = world.CreateBody(&def);
+      AddBone(body, bone, tuning);
+      SetMass(body, bone.mass * tuning.massScale);
+      spinCaps.emplace_back(body, tuning.maxAngularVelocity);
+      if (bone.parent >= 0) {
+        b2RevoluteJointDef joint;
+        joint.Initialize(parts[static_cast<std::size_t>(bone.parent)], body, def.position);
+        joint.enableLimit = true;
+        joint.lowerAngle = glm::radians(bone.limitMin);
+        joint.upperAngle = glm::radians(bone.limitMax);
+        breakable.push_back(
+            {world.CreateJoint(&joint), static_cast<float>(tuning.partJointBreakForce)});
       }
       parts.push_back(body);
     }
@@ -273,7 +363,8 @@ struct Box2DScene {
       } else {
         AddBox(body, p.size, 0);
       }
-      SetMass(body, p.size, p.mass);
+      SetMass(body, p.mass);
+      spinCaps.emplace_back(body, RigidbodyDefaults().maxAngularVelocity);
       if (!chassis) {
         chassis = body;
       } else if (wheel) {
@@ -294,12 +385,27 @@ struct Box2DScene {
       b2Body* part = parts[static_cast<std::size_t>(h.dollPart)];
       b2WeldJointDef def;
       def.Initialize(vehicleParts[static_cast<std::size_t>(h.vehiclePart)], part,
-                     part->GetPosition());
-      world.CreateJoint(&def);
+                     part->GetPosition() + M(h.at));
+      breakable.push_back({world.CreateJoint(&def), tuning.holderBreakForce});
     }
   }
 
-  void Step() { world.Step(kStep, 8, 3); }
+  // A step as the game takes it: the spin cap, then joints whose reaction passed their limit
+  // break (checked from the reaction, as Box2D's breakable sample does).
+  void Step() {
+    world.Step(kStep, 8, 3);
+    for (const auto& [body, cap] : spinCaps)
+      if (const float w = body->GetAngularVelocity(); std::abs(w) > cap)
+        body->SetAngularVelocity(std::copysign(cap, w));
+    constexpr float kUnits = engine::kUnitsPerMeter;
+    std::erase_if(breakable, [&](const Breakable& b) {
+      const float force = b.joint->GetReactionForce(1.0f / kStep).Length() * kUnits;
+      const float torque = std::abs(b.joint->GetReactionTorque(1.0f / kStep)) * kUnits * kUnits;
+      if (force <= b.limit && torque <= b.limit) return false;
+      world.DestroyJoint(b.joint);
+      return true;
+    });
+  }
 };
 
 template <class Scene>
@@ -331,20 +437,26 @@ void BM_Box2DRagdollRun(benchmark::State& state) {
   BM_Run<Box2DScene>(state);
 }
 
-// Both runs, alternated, so that they share the machine's state; the ratio of their costs.
+// Both runs, alternated round after round so that they share the machine's state; the median
+// of the rounds' ratios.
 void BM_WrapperOverBox2D(benchmark::State& state) {
   double wrapper = 0.0, direct = 0.0;
+  std::vector<double> ratios;
   for (auto _ : state) {
-    direct += SecondsPerStep<Box2DScene>(nullptr);
-    wrapper += SecondsPerStep<EngineScene>(nullptr);
+    const double d = SecondsPerStep<Box2DScene>(nullptr);
+    const double w = SecondsPerStep<EngineScene>(nullptr);
+    direct += d;
+    wrapper += w;
+    ratios.push_back(w / d);
   }
+  std::sort(ratios.begin(), ratios.end());
   state.counters["box2d_us_per_step"] = direct / static_cast<double>(state.iterations()) * 1e6;
   state.counters["wrapper_us_per_step"] = wrapper / static_cast<double>(state.iterations()) * 1e6;
-  state.counters["ratio"] = wrapper / direct;
+  state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
 }
 
 BENCHMARK(BM_Box2DRagdollRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EngineRagdollRun)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WrapperOverBox2D)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WrapperOverBox2D)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
