@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-
 #include "engine/core/Log.h"
 #include "engine/render/SdlSurfaces.h"
 

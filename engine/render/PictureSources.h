@@ -19,7 +19,6 @@ class SvgSource final : public TextureSource {
   std::vector<Color32> Decode(glm::ivec2 size) const override;
   bool scalable() const override { return true; }
 
-
  private:
   PictureBytes bytes_;
 };

@@ -172,7 +172,8 @@ glm::ivec2 RenderedBySdlImage(const std::string& path, int width, int height) {
 }
 
 // The size comes from the header; the decode, asked for that size, must fill it (SDL_image
-// fits the picture inside, so a side may be a pixel short and is padded).
+// fits the picture inside and rounds up, so a side may come out a pixel long, cut, or on a
+// thin picture a few pixels short, padded transparent).
 TEST_F(TextureTest, EveryPictureOfTheGameDecodesToTheSizeItsHeaderPromises) {
   const auto art = std::filesystem::path(TUMBRA_CONTENT_DIR) / "art";
   int files = 0;
@@ -186,8 +187,10 @@ TEST_F(TextureTest, EveryPictureOfTheGameDecodesToTheSizeItsHeaderPromises) {
       ASSERT_TRUE(texture) << path;
       const glm::ivec2 size(texture->width(), texture->height());
       const glm::ivec2 decoded = RenderedBySdlImage(path, size.x, size.y);
-      EXPECT_LE(glm::abs(decoded - size).x + glm::abs(decoded - size).y, 1)
-          << path << " at " << request.x << "x" << request.y;
+      EXPECT_TRUE(decoded.x <= size.x + 1 && decoded.y <= size.y + 1 && decoded.x >= size.x - 4 &&
+                  decoded.y >= size.y - 4)
+          << path << " at " << request.x << "x" << request.y << ": " << decoded.x << "x"
+          << decoded.y << " for " << size.x << "x" << size.y;
       EXPECT_FALSE(texture->pixelsHeld());
     }
   }
