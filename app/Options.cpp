@@ -83,7 +83,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                     : arg == "--vehicle" ? options.vehicle
                                          : options.kit;
       target = id;
-      if (arg == "--level") options.levelChosen = true;
+      bool& chosen = arg == "--level"     ? options.levelChosen
+                     : arg == "--doll"    ? options.dollChosen
+                     : arg == "--vehicle" ? options.vehicleChosen
+                                          : options.kitChosen;
+      chosen = true;
     } else if (arg == "--power" || arg == "--autolaunch") {
       const std::string* v = value();
       float power = 0.0f;
@@ -125,6 +129,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       runsGiven = true;
+    } else if (arg == "--ads-demo") {
+      options.adsDemo = true;
     } else if (arg == "--ads-no-fill") {
       options.adsNoFill = true;
     } else if (arg == "--ads-fail") {
@@ -177,9 +183,10 @@ const char* UsageText() {
          "  --screenshot F   save the last frame as the PNG file F\n"
          "  --run            with --headless: play one run and print its score sheet\n"
          "  --level N        the run's level id (default 0); without --run, play it at once\n"
-         "  --doll N         the run's doll id (default 0)\n"
-         "  --vehicle N      the run's vehicle id, -1 for none (default)\n"
-         "  --kit N          the run's kit id, -1 for none (default)\n"
+         "  --doll N         the run's doll id (default 0; without --run, the player's)\n"
+         "  --vehicle N      the run's vehicle id, -1 for none (default; without --run, the\n"
+         "                   player's)\n"
+         "  --kit N          the run's kit id, -1 for none (default; without --run, the player's)\n"
          "  --power P        the launch power, 0 to 1 (default 1)\n"
          "  --use-kit T      with --run: press the use-kit button T seconds after the launch\n"
          "                   (repeatable)\n"
@@ -187,6 +194,8 @@ const char* UsageText() {
          "                   (repeatable)\n"
          "  --autolaunch P   launch every run at power P, quit once its end screen has paid\n"
          "  --runs N         with --autolaunch: play N runs in a row, replaying, then quit\n"
+         "  --ads-demo       interstitial, banner and app-open ads show too (by default only\n"
+         "                   the rewarded ads the player asks for)\n"
          "  --ads-no-fill    every ad load fails with \"no fill\"\n"
          "  --ads-fail N     the first N loads of each ad kind fail\n"
          "  --offline        run as if there were no network\n"

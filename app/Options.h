@@ -25,13 +25,18 @@ struct Options {
   std::vector<float> useKitAt;
   // --prop SLOT:ID (repeatable): the prop with that id on the level's slot SLOT (from 0).
   std::vector<std::pair<int, int>> props;
-  // --level without --run: the window build plays that level straight from the boot.
+  // Given on the command line. Without --run, the boot flow takes them: the doll, vehicle
+  // and kit become the runs' choices and the level plays straight from the menu.
   bool levelChosen = false;
+  bool dollChosen = false;
+  bool vehicleChosen = false;
+  bool kitChosen = false;
   // --autolaunch P: every run launches at power P through the pointer; the app quits once
   // the end-of-run screen has paid.
   std::optional<float> autoLaunch;
   int runs = 1;  // --runs N with --autolaunch: play N runs in a row (replaying), then quit
   // Development switches of the service stand-ins.
+  bool adsDemo = false;          // interstitial, banner and app-open ads fill too
   bool adsNoFill = false;        // every ad load fails with "no fill"
   int adsFailLoads = 0;          // the first N loads of each ad kind fail
   bool offline = false;          // no network: connectivity, requests and fetches fail

@@ -10,6 +10,7 @@
 #include "content/scenes/HeadlessRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace {
 
@@ -55,14 +56,22 @@ int PlayRunCommand(const Options& options) {
   for (const auto& [slot, id] : options.props) run.props.push_back({slot, id});
   std::string error;
   std::optional<HeadlessRunReport> report;
+  bool shot = true;
   {
     engine::Engine engine;
     report = PlayHeadlessRun(run, error);
+    // The run's last frame, drawn for it with the software renderer.
+    if (report && !options.screenshot.empty())
+      shot = engine::ScreenCapture::CaptureScreenshot(options.screenshot);
   }
   if (!report) {
     std::fprintf(stderr, "tumbra: %s\n", error.c_str());
     return 1;
   }
   std::fputs(report->Format(run).c_str(), stdout);
+  if (!shot) {
+    std::fprintf(stderr, "tumbra: cannot save the screenshot '%s'\n", options.screenshot.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -48,6 +48,7 @@ int RunHeadless(engine::Engine& engine, const Options& options) {
 // consent forms; a windowed one opens web addresses in the browser.
 void ApplyServiceSwitches(const Options& options) {
   engine::DesktopServiceSettings& settings = engine::Platform::settings();
+  settings.adsDemo = options.adsDemo;
   settings.adsNoFill = options.adsNoFill;
   settings.adsFailLoads = options.adsFailLoads;
   settings.offline = options.offline;
@@ -57,6 +58,15 @@ void ApplyServiceSwitches(const Options& options) {
     settings.autoAnswerSeconds = 2.0f;
   else
     settings.openExternally = true;
+}
+
+direct_play::BootChoice BootChoice(const Options& options) {
+  direct_play::BootChoice choice;
+  if (options.levelChosen) choice.level = options.level;
+  if (options.dollChosen) choice.doll = options.doll;
+  if (options.vehicleChosen) choice.vehicle = options.vehicle;
+  if (options.kitChosen) choice.kit = options.kit;
+  return choice;
 }
 
 // The last frame as a PNG file (headless: drawn for it with the software renderer).
@@ -90,7 +100,7 @@ int main(int argc, char** argv) {
   engine::Engine engine;
   ApplyServiceSwitches(*options);
   RegisterScenes();
-  if (options->levelChosen) direct_play::PlayLevelFromBoot(options->level);
+  direct_play::ChooseFromBoot(BootChoice(*options));
   if (options->autoLaunch) direct_play::AutoLaunch(*options->autoLaunch, options->runs);
   engine::SceneManager::LoadScene(0);
 

@@ -60,7 +60,7 @@ void Recycled_LevelItemUI::setItem(int levelId, const std::string& /*name*/, int
   SetPhrase(description, lv.Description);
   SetPhrase(descriptionMapLevel, lv.gameDifficulty);
   SetText(labelPrice, PriceText(price));
-  if (sprItem) sprItem->sprite = LevelArt::Icon(lv.levelID);
+  if (sprItem) sprItem->sprite = LevelArt::Icon(lv);
   itemString = lv.key();
   if (!playerPersistentData) {
     engine::Log::Error("level card: no player data store");

@@ -89,8 +89,8 @@ void CanvasOverlay::SetBannerVisible(bool visible) {
   if (!banner_ && visible) {
     engine::RectTransform& root = StripCanvas("Banner");
     engine::RectTransform& strip = engine::RectTransform::Create("Strip", &root.transform());
-    strip.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    strip.SetPivot({0.5f, 0.0f});
+    strip.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    strip.SetPivot({0.5f, 1.0f});
     strip.SetSizeDelta({0.0f, kBannerHeight});
     strip.SetAnchoredPosition(glm::vec2(0.0f));
     strip.gameObject().AddComponent<engine::Image>().color = kPanel;
@@ -106,12 +106,13 @@ void CanvasOverlay::SetAudioIcon(bool visible, std::function<void()> onPress) {
   if (!visible) return;
   engine::RectTransform& root = StripCanvas("AudioAdIcon");
   engine::RectTransform& icon = engine::RectTransform::Create("Icon", &root.transform());
-  icon.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  icon.SetPivot(glm::vec2(0.0f));
-  icon.SetSizeDelta({140.0f, 140.0f});
-  icon.SetAnchoredPosition({160.0f, kBannerHeight + 20.0f});
+  icon.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  icon.SetPivot({0.0f, 1.0f});
+  icon.SetSizeDelta({kAudioIconSize, kAudioIconSize});
+  const float margin = (kBannerHeight - kAudioIconSize) * 0.5f;
+  icon.SetAnchoredPosition({margin * 2.0f, -margin});
   icon.gameObject().AddComponent<engine::Image>().color = kButton;
-  AddText(icon, "Label", "Ad", 48, {0, 0}, {1, 1});
+  AddText(icon, "Label", "Ad", 44, {0, 0}, {1, 1});
   auto& button = icon.gameObject().AddComponent<engine::Button>();
   button.onClick.Subscribe(button, [onPress = std::move(onPress)] {
     if (onPress) onPress();

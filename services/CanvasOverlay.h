@@ -15,11 +15,14 @@ class RectTransform;
 
 // Draws the stand-in services on the canvas UI of a windowed game: a modal layer with a
 // panel, its texts and its buttons (the ads with their close button, the consent forms),
-// the bottom banner strip (150 canvas units, above the game, below the modals) and the
-// audio ad's round icon. Every object survives scene loads.
+// the banner strip and the audio ad's icon. Both of these sit in the room every screen keeps
+// free for the banner at the top (150 canvas units, the facade's banner height), above the
+// game and below the modals, so neither covers a control; the audio ad holds the banner back
+// while it plays, so the icon has the room to itself. Every object survives scene loads.
 class CanvasOverlay final : public engine::OverlayPresenter {
  public:
-  static constexpr float kBannerHeight = 150.0f;  // canvas units
+  static constexpr float kBannerHeight = 150.0f;   // canvas units
+  static constexpr float kAudioIconSize = 120.0f;  // canvas units, inside the banner room
   static constexpr int kBannerSortingOrder = 29000;
 
   engine::ModalId OpenModal(engine::ModalRequest request) override;

@@ -1,5 +1,7 @@
 #include "content/levels/LevelBuilder.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/props/Ground.h"
 #include "gameplay/props/Level.h"
@@ -18,6 +21,28 @@
 namespace {
 
 constexpr int kGroundSortingOrder = -10;
+constexpr float kSurfaceThickness = 1.2f;
+constexpr float kUnderground = 1500.0f;  // how far the floor's body goes down
+constexpr float kCameraSize = 40.0f;     // the run camera's half-height at the start
+constexpr float kBodyShade = 0.78f;      // a body is its piece's colour, darker
+constexpr float kThickPiece = 6.0f;
+constexpr float kCardViewSize =
+    36.0f;  // the card picture's least half-height      // a box this thick is a mass, not a beam
+
+glm::vec2 Rotated(glm::vec2 v, float degrees) {
+  const float a = glm::radians(degrees);
+  const float c = std::cos(a), s = std::sin(a);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+engine::QuadRenderer& Quad(engine::GameObject& root, const std::string& name,
+                           std::array<glm::vec2, 4> corners, int order) {
+  engine::GameObject& object = *engine::GameObject::Create(name, &root.transform());
+  auto& quad = object.AddComponent<engine::QuadRenderer>();
+  quad.corners = corners;
+  quad.sortingOrder = order;
+  return quad;
+}
 
 void Place(engine::GameObject& object, glm::vec2 center, glm::vec2 size, float angle) {
   engine::Transform& t = object.transform();
@@ -62,8 +87,34 @@ engine::GameObject& LevelBuilder::Piece(const std::string& name, glm::vec2 cente
 }
 
 LevelBuilder& LevelBuilder::Box(glm::vec2 center, glm::vec2 size, float angle) {
-  Piece("groundCreate" + std::to_string(pieces_++), center, size, angle).AddComponent<Ground>();
+  return Solid(center, size, angle, size.y >= kThickPiece);
+}
+
+LevelBuilder& LevelBuilder::Ceiling(glm::vec2 center, glm::vec2 size) {
+  Piece("groundCreate" + std::to_string(pieces_++), center, size, 0.0f).AddComponent<Ground>();
   return *this;
+}
+
+LevelBuilder& LevelBuilder::Solid(glm::vec2 center, glm::vec2 size, float angle, bool body) {
+  engine::GameObject& piece =
+      Piece("groundCreate" + std::to_string(pieces_++), center, size, angle);
+  piece.AddComponent<Ground>();
+  Dress(piece, center, size, angle, body);
+  return *this;
+}
+
+void LevelBuilder::Dress(engine::GameObject& piece, glm::vec2 center, glm::vec2 size, float angle,
+                         bool body) {
+  if (size.y > size.x * 3.0f) return;  // a wall
+  const glm::vec2 half = size * 0.5f;
+  const glm::vec2 topLeft = center + Rotated({-half.x, half.y}, angle);
+  const glm::vec2 topRight = center + Rotated({half.x, half.y}, angle);
+  const glm::vec2 down = Rotated({0.0f, -std::min(kSurfaceThickness, size.y * 0.5f)}, angle);
+  if (std::abs(angle) <= 60.0f)
+    Quad(root_, "Surface" + std::to_string(pieces_),
+         {topLeft + down, topRight + down, topRight, topLeft}, scenery::kSurfaceOrder)
+        .color = theme_.surface;
+  if (body) raised_.push_back({&piece, topLeft, topRight});
 }
 
 LevelBuilder& LevelBuilder::Ramp(glm::vec2 from, glm::vec2 to, float thickness) {
@@ -72,7 +123,7 @@ LevelBuilder& LevelBuilder::Ramp(glm::vec2 from, glm::vec2 to, float thickness) 
   if (length <= 0.0f) return *this;
   const glm::vec2 down = glm::vec2(along.y, -along.x) / length;  // right of the direction
   const float angle = glm::degrees(std::atan2(along.y, along.x));
-  return Box((from + to) * 0.5f + down * (thickness * 0.5f), {length, thickness}, angle);
+  return Solid((from + to) * 0.5f + down * (thickness * 0.5f), {length, thickness}, angle, true);
 }
 
 LevelBuilder& LevelBuilder::Arc(glm::vec2 center, float radius, float fromDegrees, float toDegrees,
@@ -100,6 +151,8 @@ LevelBuilder& LevelBuilder::Arena(glm::vec2 x, float floorY, float height) {
   constexpr float kThick = 10.0f;
   const float width = x.y - x.x;
   Box({(x.x + x.y) * 0.5f, floorY - kThick * 0.5f}, {width + 2.0f * kThick, kThick});
+  floor_ = raised_.back().piece;
+  floorY_ = floorY;
   Box({x.x - kThick * 0.5f, floorY + height * 0.5f}, {kThick, height});
   Box({x.y + kThick * 0.5f, floorY + height * 0.5f}, {kThick, height});
   return *this;
@@ -172,6 +225,7 @@ LevelBuilder& LevelBuilder::Spawns(glm::vec2 noVehicle, glm::vec2 vehicle) {
   a.transform().SetLocalPosition({noVehicle, 0.0f});
   engine::GameObject& b = Create(root_, "vehicleSpawn");
   b.transform().SetLocalPosition({vehicle, 0.0f});
+  spawn_ = noVehicle;
   level_.noVehicleSpawn = a.transform();
   level_.vehicleSpawn = b.transform();
   return *this;
@@ -181,4 +235,37 @@ LevelBuilder& LevelBuilder::Bounds(glm::vec2 x, glm::vec2 y) {
   level_.xBound = x;
   level_.yBound = y;
   return *this;
+}
+
+LevelBuilder& LevelBuilder::Theme(const SceneryTheme& theme) {
+  theme_ = theme;
+  return *this;
+}
+
+LevelBuilder& LevelBuilder::Prop(const char* art, glm::vec2 foot, float height, float aspect) {
+  scenery::AddProp(root_, art, foot, height, aspect);
+  return *this;
+}
+
+void LevelBuilder::Finish() {
+  for (const Raised& r : raised_) {
+    auto* sprite = r.piece->GetComponent<engine::SpriteRenderer>();
+    const bool floor = r.piece == floor_;
+    const float bottom = floor ? floorY_ - kUnderground : floorY_ - 1.0f;
+    if (!floor && std::max(r.left.y, r.right.y) <= floorY_ + 0.5f) continue;
+    engine::QuadRenderer& body =
+        Quad(root_, r.piece->name() + " body",
+             {glm::vec2(r.left.x, bottom), glm::vec2(r.right.x, bottom), r.right, r.left},
+             scenery::kFillOrder);
+    body.tintSource = sprite;
+    body.shade = floor ? 0.62f : kBodyShade;
+  }
+  raised_.clear();
+  // Where the level's card picture looks: ahead of the spawn, from its height to the floor.
+  engine::GameObject& card = *engine::GameObject::Create("CardView", &root_.transform());
+  const float size = std::max(kCardViewSize, (spawn_.y - floorY_) * 0.5f + 14.0f);
+  card.transform().SetLocalPosition({spawn_.x + size, (spawn_.y + floorY_) * 0.5f + 6.0f, 0.0f});
+  card.transform().SetLocalScale({size, size, 1.0f});
+  const glm::vec2 reference{spawn_.x, (spawn_.y + floorY_) * 0.5f + kCameraSize * 0.25f};
+  scenery::AddBackdrop(root_, theme_, reference, kCameraSize, floorY_);
 }

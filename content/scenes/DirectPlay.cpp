@@ -1,33 +1,84 @@
 #include "content/scenes/DirectPlay.h"
 
+#include <memory>
+#include <vector>
+
 #include "content/scenes/AutoLauncher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/PlayerPersistentData.h"
 #include "foundation/scenes/LoadUIAsync.h"
 
 namespace direct_play {
+namespace {
 
-void PlayLevelFromBoot(int levelID) {
+bool InPool(const std::vector<ItemTemplate>& pool, int id) {
+  for (const ItemTemplate& item : pool)
+    if (item.id == id) return true;
+  return false;
+}
+
+// Whether every chosen item exists; logs the first that does not.
+bool ItemsExist(const BootChoice& choice, const GameData& data) {
+  struct Pick {
+    const char* kind;
+    const std::optional<int>& id;
+    const std::vector<ItemTemplate>& pool;
+    bool noneAllowed;
+  };
+  for (const Pick& p : {Pick{"doll", choice.doll, data.dollPoolPrefab, false},
+                        Pick{"vehicle", choice.vehicle, data.vehiclePoolPrefab, true},
+                        Pick{"kit", choice.kit, data.kitPoolPrefab, true}}) {
+    if (!p.id || (p.noneAllowed && *p.id == -1) || InPool(p.pool, *p.id)) continue;
+    engine::Log::Error("there is no {} {}; the runs keep the player's choices", p.kind, *p.id);
+    return false;
+  }
+  return true;
+}
+
+void ApplyItems(const BootChoice& choice, const GameData& data, PlayerPersistentData& player) {
+  if (!choice.doll && !choice.vehicle && !choice.kit) return;
+  if (!ItemsExist(choice, data)) return;
+  // Played whether the profile owns them or not, as in a headless run.
+  player.UnlockAll = true;
+  if (choice.doll) player.SetLastDollID(*choice.doll);
+  if (choice.vehicle) player.SetLastVehicleID(*choice.vehicle);
+  if (choice.kit) player.SetLastKitID(*choice.kit);
+}
+
+void PlayLevel(int levelID, GameData& data) {
+  LoadUIAsync* loader = LoadUIAsync::instance();
+  if (!loader) {
+    engine::Log::Error("level {}: the scene loader is missing", levelID);
+    return;
+  }
+  for (const LevelTemplate& level : data.levelList) {
+    if (level.levelID != levelID) continue;
+    data.levelPrefab = level;
+    loader->LoadGameplay();
+    return;
+  }
+  engine::Log::Error("there is no level {}; staying on the menu", levelID);
+}
+
+}  // namespace
+
+void ChooseFromBoot(const BootChoice& choice) {
   auto once = std::make_shared<engine::SubscriptionId>();
-  *once = engine::SceneManager::sceneLoaded().Subscribe([levelID, once](engine::Scene& scene) {
+  *once = engine::SceneManager::sceneLoaded().Subscribe([choice, once](engine::Scene& scene) {
     if (scene.name() != "menu") return;
     engine::SceneManager::sceneLoaded().Unsubscribe(*once);
     GameData* data = GameData::instance();
-    LoadUIAsync* loader = LoadUIAsync::instance();
-    if (!data || !loader) {
-      engine::Log::Error("level {}: the catalogue or the scene loader is missing", levelID);
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    if (!data || !player) {
+      engine::Log::Error("the catalogue or the player's data is missing; nothing chosen");
       return;
     }
-    for (const LevelTemplate& level : data->levelList) {
-      if (level.levelID != levelID) continue;
-      data->levelPrefab = level;
-      loader->LoadGameplay();
-      return;
-    }
-    engine::Log::Error("there is no level {}; staying on the menu", levelID);
+    ApplyItems(choice, *data, *player);
+    if (choice.level) PlayLevel(*choice.level, *data);
   });
 }
 

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <optional>
+
 // Development starts of the window build.
 namespace direct_play {
 
-// Plays level `levelID` as soon as the boot flow has reached the menu: the level becomes the
-// catalogue's choice and the gameplay scene loads. An unknown id is logged and the menu stays.
-void PlayLevelFromBoot(int levelID);
+// What the command line chose for the runs: a doll, a vehicle and a kit id (-1: none) played
+// whether the profile owns them or not, and a level to play at once.
+struct BootChoice {
+  std::optional<int> level;
+  std::optional<int> doll;
+  std::optional<int> vehicle;
+  std::optional<int> kit;
+};
+
+// Applies `choice` as soon as the boot flow has reached the menu: the doll, vehicle and kit
+// become the player's choices, then the level becomes the catalogue's choice and the gameplay
+// scene loads. An unknown id is logged and changes nothing; the menu stays.
+void ChooseFromBoot(const BootChoice& choice);
 
 // Launches every run at `power` (0 to 1) through the pointer: presses the power bar's launch
 // button, releases it once the rising fill reaches the power, and once the end-of-run screen

@@ -2,6 +2,7 @@
 
 #include "content/screens/AudioManagerBuilder.h"
 #include "content/screens/TravelingCanvasBuilder.h"
+#include "content/templates/RunTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
@@ -36,7 +37,10 @@ void EnsurePersistentServices() {
   localization->AddComponent<Localization>();
   localization->AddComponent<DontDestroyOnLoad>();
   engine::GameObject::Create("PlayerPersistentData")->AddComponent<PlayerPersistentData>();
-  CatalogueTables::Fill(engine::GameObject::Create("GameData")->AddComponent<GameData>());
+  GameData& catalogue = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+  CatalogueTables::Fill(catalogue);
+  // The level cards draw their pictures from the levels, so the levels stand from the start.
+  AttachRunTemplates(catalogue);
   BuildFirstTime();
   EnsureServiceObjects();
   engine::GameObject::Create("CloudStoreManager")->AddComponent<CloudStoreManager>();

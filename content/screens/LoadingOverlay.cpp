@@ -20,10 +20,10 @@ engine::RectTransform& BuildLoadingBackdrop(engine::Transform& parent, const cha
 
 LoadingOverlay BuildLoadingOverlay(engine::Transform& parent, const char* name, bool seasonal) {
   engine::RectTransform& root = BuildLoadingBackdrop(parent, name, seasonal);
-  Picture("Frame", root.transform(), "ui/bar_frame", {-52.0f, -280.0f}, {960.0f, 64.0f});
+  Picture("Frame", root.transform(), "ui/bar_frame", {0.0f, -280.0f}, {960.0f, 64.0f});
   engine::Image& fill =
       Picture("Fill", root.transform(), seasonal ? "ui/bar_fill_winter" : "ui/bar_fill",
-              {-52.0f, -280.0f}, {940.0f, 44.0f});
+              {0.0f, -280.0f}, {940.0f, 44.0f});
   fill.type = engine::Image::Type::Filled;
   fill.fillMethod = engine::Image::FillMethod::Horizontal;
   fill.fillOrigin = engine::Image::kLeft;

@@ -4,10 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
-#include "foundation/widgets/AnimatedButton.h"
 #include "foundation/screens/ClaimPopUp_DataLoad.h"
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
+#include "foundation/widgets/AnimatedButton.h"
 
 using namespace ui_parts;
 
@@ -54,10 +54,12 @@ UIScene& BuildRewardPopup(engine::Transform& canvas) {
   scene.backButton = close;
   scene.poppedList = {&popup.icon->transform(), &claim.transform()};
 
+  // Both close the popup; the claim's reward action comes with each fill.
   const engine::Ref<UIScene> target = scene;
-  close.onClick().Subscribe(close, [target] {
-    if (target) PopUpEvent::Instance().OnExitClick(*target);
-  });
+  for (AnimatedButton* button : {&claim, &close})
+    button->builtOnClick().Subscribe(*button, [target] {
+      if (target) PopUpEvent::Instance().OnExitClick(*target);
+    });
   // Woken before it rests, so the popup registers although it starts hidden.
   object.AwakeNow();
   scene.OnStart();

@@ -2,6 +2,7 @@
 
 #include "content/templates/ArtLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace run_effects {
@@ -17,6 +18,7 @@ struct Burst {
   float gravity;
   float radius;
   int sortingOrder;
+  bool lands = false;  // stops on the ground instead of falling through it
 };
 
 void Fill(engine::GameObject& root, const Burst& b) {
@@ -39,6 +41,8 @@ void Fill(engine::GameObject& root, const Burst& b) {
                                           {{1.0f, 0.0f}, {1.0f, 0.6f}, {0.0f, 1.0f}});
   ps.sprite = ArtLibrary::Sprite(b.art, glm::vec2(0.5f));
   ps.sortingOrder = b.sortingOrder;
+  if (const int ground = engine::Layers::NameToLayer("Ground"); b.lands && ground >= 0)
+    ps.collidesWith = 1u << static_cast<unsigned>(ground);
 }
 
 engine::Prefab Make(const char* name, Burst b) {
@@ -59,7 +63,8 @@ engine::Prefab Blood() {
                         {kBloodDark, kBloodLight},
                         3.0f,
                         0.1f,
-                        30});
+                        30,
+                        true});
 }
 
 engine::Prefab TearBlood() {
@@ -71,7 +76,8 @@ engine::Prefab TearBlood() {
                             {kBloodDark, kBloodLight},
                             3.0f,
                             0.05f,
-                            30});
+                            30,
+                            true});
 }
 
 engine::Prefab Dust() {
@@ -95,7 +101,8 @@ engine::Prefab Gears() {
                         {{0.45f, 0.47f, 0.50f, 1.0f}, {0.75f, 0.77f, 0.80f, 1.0f}},
                         3.0f,
                         0.2f,
-                        30});
+                        30,
+                        true});
 }
 
 engine::Prefab Meteor() {

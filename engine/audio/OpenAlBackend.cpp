@@ -2,14 +2,45 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Sends the process's standard error to /dev/null while it lives: the sound libraries write
+// their own lines there while they probe for a device (several per missing backend), and the
+// probe's outcome is logged once instead.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
 
 struct OpenAlBackend::Device {
   ALCdevice* device = nullptr;
@@ -29,9 +60,15 @@ struct OpenAlBackend::Device {
 
 std::unique_ptr<AudioBackend> OpenAlBackend::Open(const char* deviceName) {
   auto device = std::make_unique<Device>();
-  device->device = alcOpenDevice(deviceName);
-  if (device->device) device->context = alcCreateContext(device->device, nullptr);
-  if (!device->context || !alcMakeContextCurrent(device->context)) {
+  bool current = false;
+  {
+    const QuietStandardError quiet;
+    device->device = alcOpenDevice(deviceName);
+    if (device->device) device->context = alcCreateContext(device->device, nullptr);
+    current = device->context && alcMakeContextCurrent(device->context);
+    if (!current) device.reset();
+  }
+  if (!current) {
     Log::Warning("Audio: no sound device{}{}; running silent", deviceName ? " " : "",
                  deviceName ? deviceName : "");
     return std::make_unique<NullAudioBackend>();

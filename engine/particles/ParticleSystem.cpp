@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawContext.h"
 
@@ -120,15 +121,39 @@ void ParticleSystem::EmitBursts(float from, float to) {
     }
 }
 
+void ParticleSystem::MoveColliding(Particle& p, glm::vec3 step) const {
+  const float length = glm::length(glm::vec2(step));
+  if (length <= 0.0f) return;
+  const glm::vec3 direction = step / length;
+  const float lift = p.size * 0.3f;  // keeps the picture's middle off the surface
+  const auto hit = Physics::Raycast(p.position, {glm::vec2(direction), 0.0f}, length + lift,
+                                    collidesWith, QueryTriggerInteraction::Ignore);
+  if (!hit) {
+    p.position += step;
+    return;
+  }
+  const glm::vec3 normal = hit->normal;
+  p.position = glm::vec3(glm::vec2(hit->point + normal * lift), p.position.z);
+  const float into = glm::dot(p.velocity, normal);
+  if (into < 0.0f) {
+    const glm::vec3 along = (p.velocity - normal * into) * 0.5f;  // rubs along the surface
+    p.velocity = along - normal * into * bounce;
+  }
+}
+
 void ParticleSystem::Simulate(float seconds) {
   if (!(seconds > 0.0f)) return;
   // Age and move the live particles.
   glm::vec3 fall(gravity() * gravityModifier, 0.0f);
   if (simulationSpace == ParticleSpace::Local) fall = transform().InverseTransformDirection(fall);
+  const bool collide = collidesWith != 0 && simulationSpace == ParticleSpace::World;
   for (Particle& p : particles_) {
     p.age += seconds;
     p.velocity += fall * seconds;
-    p.position += p.velocity * seconds;
+    if (collide)
+      MoveColliding(p, p.velocity * seconds);
+    else
+      p.position += p.velocity * seconds;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 

@@ -79,6 +79,10 @@ class ParticleSystem final : public Renderer {
   // Colour (alpha included) over each particle's life, multiplied with its start colour.
   bool colorOverLifetimeEnabled = false;
   Gradient colorOverLifetime;
+  // Collision (world space only): particles land on the colliders of these layers instead of
+  // passing through them, keeping `bounce` of their speed into the surface. 0: none.
+  std::uint32_t collidesWith = 0;
+  float bounce = 0.0f;
   // Drawing: null draws a soft white disc.
   std::shared_ptr<Sprite> sprite;
 
@@ -124,6 +128,8 @@ class ParticleSystem final : public Renderer {
 
  private:
   void EmitBursts(float from, float to);
+  // Moves `p` by `step`, stopping it on the first collider in the way.
+  void MoveColliding(Particle& p, glm::vec3 step) const;
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -65,7 +65,7 @@ void DesktopAdNetwork::FinishLoad(AdFormat format) {
   std::optional<AdError> error;
   if (settings_.offline) {
     error = AdError{kLoadFailedCode, "No internet connection"};
-  } else if (settings_.adsNoFill) {
+  } else if (settings_.adsNoFill || (!settings_.adsDemo && format != AdFormat::Rewarded)) {
     error = AdError{kNoFillCode, "No fill"};
   } else if (s.failsLeft > 0) {
     --s.failsLeft;

@@ -13,7 +13,8 @@
 namespace engine {
 
 // The desktop ad-mediation stand-in: a load completes after the settings' response time
-// (or fails: "no fill", or the first N loads of each kind); a shown ad is a modal panel with
+// (or fails: "no fill", for interstitials and banners unless the demonstration is on, or
+// the first N loads of each kind); a shown ad is a modal panel with
 // a close button on the platform overlay; each showing and each banner display reports an
 // impression. Events go out through the main-thread queue.
 class DesktopAdNetwork final : public AdNetwork {

@@ -66,7 +66,7 @@ void DesktopAppOpenAds::Load(const std::string& unitId, LoadDone done) {
     std::optional<AdError> error;
     if (settings_.offline) {
       error = AdError{DesktopAdNetwork::kLoadFailedCode, "No internet connection"};
-    } else if (settings_.adsNoFill) {
+    } else if (settings_.adsNoFill || !settings_.adsDemo) {
       error = AdError{DesktopAdNetwork::kNoFillCode, "No fill"};
     } else if (failsLeft_ > 0) {
       --failsLeft_;

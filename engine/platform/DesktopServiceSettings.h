@@ -10,6 +10,10 @@ namespace engine {
 struct DesktopServiceSettings {
   // Real seconds an ad load, a consent update or a configuration fetch takes.
   float responseSeconds = 0.5f;
+  // A desktop player never chose ads: interstitial, banner and app-open loads answer "no
+  // fill" unless the demonstration is on (every kind then fills, to try the ad flows). Rewarded
+  // ads, which the player asks for, fill either way.
+  bool adsDemo = false;
   // Every ad load fails with "no fill".
   bool adsNoFill = false;
   // The first N loads of each ad kind fail.

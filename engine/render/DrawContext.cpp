@@ -39,7 +39,7 @@ bool ClipAxisAlignedQuad(std::array<glm::vec2, 4>& p, std::array<glm::vec2, 4>& 
   const glm::vec2 a = p[0];
   const glm::vec2 uv0 = uvs[0], du = uvs[1] - uvs[0], dv = uvs[3] - uvs[0];
   for (std::size_t i = 0; i < 4; ++i) {
-    p[i] = glm::clamp(p[i], glm::vec2(0.0f), target);
+    p[i] = glm::clamp(p[i], glm::vec2(-1.0f), target + 1.0f);  // a pixel over: the edges fill
     const float s = glm::dot(p[i] - a, e1) / l1;
     const float t = glm::dot(p[i] - a, e2) / l2;
     uvs[i] = uv0 + s * du + t * dv;

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
@@ -28,7 +29,8 @@ class InputSystem final : public EngineSystem {
   std::bitset<kButtons> buttons, buttonsDown, buttonsUp;
   glm::vec2 mouse{0.0f};
   glm::vec2 scroll{0.0f};
-  float pinchSpan = 0.0f;  // 0: no wheel pinch
+  float pinchSpan = 0.0f;     // 0: no wheel pinch
+  float pendingPinch = 0.0f;  // wheel steps asked for the pinch during this frame
   float lastWheel = 0.0f;
 
   Touch* Find(int id) {
@@ -64,16 +66,15 @@ class InputSystem final : public EngineSystem {
     Move(Input::kPinchFingerA, mouse - half);
     Move(Input::kPinchFingerB, mouse + half);
   }
-  void Wheel(glm::vec2 steps) {
-    scroll += steps;
-    if (steps.y == 0.0f) return;
+  void Pinch(float steps) {
+    if (steps == 0.0f) return;
     if (pinchSpan == 0.0f) {
       if (!touches.empty()) return;  // real touches win
       pinchSpan = kPinchStartSpan;
       Begin(Input::kPinchFingerA, mouse - glm::vec2(pinchSpan * 0.5f, 0.0f));
       Begin(Input::kPinchFingerB, mouse + glm::vec2(pinchSpan * 0.5f, 0.0f));
     }
-    pinchSpan = std::clamp(pinchSpan * std::pow(kPinchStepScale, steps.y), 4.0f, 100000.0f);
+    pinchSpan = std::clamp(pinchSpan * std::pow(kPinchStepScale, steps), 4.0f, 100000.0f);
     PlacePinch();
     lastWheel = Time::unscaledTime();
   }
@@ -90,6 +91,7 @@ class InputSystem final : public EngineSystem {
     deferredUps.clear();
     for (const auto& [id, p] : ups)
       if (Touch* t = Find(id)) t->phase = TouchPhase::Ended;
+    Pinch(std::exchange(pendingPinch, 0.0f));
     if (pinchSpan != 0.0f && Time::unscaledTime() - lastWheel >= Input::kPinchIdleSeconds) {
       End(Input::kPinchFingerA, mouse - glm::vec2(pinchSpan * 0.5f, 0.0f));
       End(Input::kPinchFingerB, mouse + glm::vec2(pinchSpan * 0.5f, 0.0f));
@@ -224,7 +226,11 @@ void Input::MouseButtonUp(int b, glm::vec2 p) {
 }
 
 void Input::MouseWheel(glm::vec2 steps) {
-  Write().Wheel(steps);
+  Write().scroll += steps;
+}
+
+void Input::PinchByWheel(glm::vec2 steps) {
+  Write().pendingPinch += steps.y;
 }
 
 void Input::FingerDown(int id, glm::vec2 p) {
@@ -242,6 +248,7 @@ void Input::CancelAll() {
   for (Touch& t : s.touches) t.phase = TouchPhase::Canceled;
   s.deferredUps.clear();
   s.pinchSpan = 0.0f;
+  s.pendingPinch = 0.0f;
   s.up |= s.held;
   s.held.reset();
   s.buttonsUp |= s.buttons;

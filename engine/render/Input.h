@@ -19,11 +19,11 @@ struct Touch {
 };
 
 // The input of the current frame: touches (the left mouse button acts as one touch; real
-// fingers when a touch screen sends them; the mouse wheel as a two-finger pinch), keys and
-// the mouse. The window loop feeds it; tests feed it the same way between frames. Each
-// frame sees what was fed before it: a key pressed and released between two frames reads
-// down and up in the next one; a touch that begins and ends between two frames reads Began
-// in the next frame and Ended in the one after.
+// fingers when a touch screen sends them; the mouse wheel as a two-finger pinch where the
+// game asks for one), keys and the mouse. The window loop feeds it; tests feed it the same way
+// between frames. Each frame sees what was fed before it: a key pressed and released between two
+// frames reads down and up in the next one; a touch that begins and ends between two frames reads
+// Began in the next frame and Ended in the one after.
 class Input {
  public:
   static int touchCount();
@@ -49,8 +49,13 @@ class Input {
   static void MouseMove(glm::vec2 position);
   static void MouseButtonDown(int button, glm::vec2 position);
   static void MouseButtonUp(int button, glm::vec2 position);
-  // Wheel steps; with no touch down they drive a pinch about the mouse (wheel away spreads).
+  // Wheel steps, read back through mouseScrollDelta (the canvas scrolls the view under the
+  // mouse with them).
   static void MouseWheel(glm::vec2 steps);
+  // Turns wheel steps into a two-finger pinch about the mouse (wheel away spreads), for views
+  // that zoom with a pinch; the touches move from the next frame on. Ignored while a real
+  // touch is down.
+  static void PinchByWheel(glm::vec2 steps);
   static void FingerDown(int fingerId, glm::vec2 position);
   static void FingerMove(int fingerId, glm::vec2 position);
   static void FingerUp(int fingerId, glm::vec2 position);

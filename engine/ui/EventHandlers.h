@@ -65,6 +65,14 @@ class IEndDragHandler {
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// Sent to the first handler under the mouse and above it when the wheel turns, with the
+// steps in `scrollDelta` (y up: away from the player).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 // Selection: a press selects its object's select handler (an input field takes the keys);
 // a press anywhere else deselects it.
 class ISelectHandler {

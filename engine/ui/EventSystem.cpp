@@ -79,8 +79,23 @@ void EventSystem::Process() {
       pointers_.erase(sample.id);
     }
   }
+  Scroll(source_->PollScroll());
   processing_ = false;
   if (std::exchange(cancelPending_, false)) CancelAll();
+}
+
+void EventSystem::Scroll(const ScrollSample& sample) {
+  if (sample.steps == glm::vec2(0.0f)) return;
+  const UiHit hit = raycaster_(sample.position);
+  if (hit.blocked || hit.gui) return;
+  PointerEventData data;
+  data.pointerId = -1;
+  data.position = sample.position;
+  data.scrollDelta = sample.steps;
+  data.pointerCurrentRaycast = RaycastResult{hit.object, sample.position};
+  const GameObject* taken = ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+      hit.object, "OnScroll", [&](IScrollHandler& h) { h.OnScroll(data); });
+  if (!taken && wheelPinches()) Input::PinchByWheel(sample.steps);
 }
 
 void EventSystem::Begin(Pointer& p, const UiHit& hit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
@@ -25,7 +26,9 @@ struct UiHit {
 // is hit; press, release, click, enter, exit and the drags go to the first of it and its
 // ancestors that handles each. A click needs the press and the release on the same handler;
 // a drag that another handler takes over cancels the click. At most one drag event per
-// pointer and frame. The UI system runs it once a frame, after Update.
+// pointer and frame. The wheel scrolls the first scroll handler under the mouse; while a
+// wheel pinch is asked for, a wheel that none takes becomes the pinch. The UI system runs it
+// once a frame, after Update.
 class EventSystem {
  public:
   using Raycaster = std::function<UiHit(glm::vec2)>;
@@ -55,6 +58,12 @@ class EventSystem {
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   void SetSelectedGameObject(GameObject* object);
 
+  // Views that zoom with a pinch ask for the wheel to pinch while they are open (WheelPinch
+  // counts them); with none, the wheel only scrolls.
+  void AddWheelPinchRequest() { ++wheelPinchRequests_; }
+  void RemoveWheelPinchRequest() { wheelPinchRequests_ = std::max(0, wheelPinchRequests_ - 1); }
+  bool wheelPinches() const { return wheelPinchRequests_ > 0; }
+
   // Polls the pointers and sends this frame's events.
   void Process();
   // Presses on immediate-mode buttons finished this frame.
@@ -73,6 +82,7 @@ class EventSystem {
   void End(Pointer& p, const UiHit& hit, bool canceled);
   void Hover(PointerEventData& data, GameObject* target);
   void ExitAll(PointerEventData& data);
+  void Scroll(const ScrollSample& sample);
 
   Raycaster raycaster_;
   std::unique_ptr<PointerSource> source_;
@@ -81,6 +91,7 @@ class EventSystem {
   Ref<GameObject> selected_;
   bool processing_ = false;
   bool cancelPending_ = false;
+  int wheelPinchRequests_ = 0;
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct RaycastResult {
 struct PointerEventData {
   int pointerId = 0;
   glm::vec2 position{0.0f};
-  glm::vec2 delta{0.0f};  // since the last event of this pointer
+  glm::vec2 delta{0.0f};        // since the last event of this pointer
+  glm::vec2 scrollDelta{0.0f};  // wheel steps of a scroll event (y up: away)
   glm::vec2 pressPosition{0.0f};
   float clickTime = 0.0f;  // real time of the last press
 

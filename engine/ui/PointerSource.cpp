@@ -1,5 +1,7 @@
 #include "engine/ui/PointerSource.h"
 
+#include <utility>
+
 namespace engine {
 
 std::vector<PointerSample> InputPointerSource::Poll() {
@@ -9,6 +11,10 @@ std::vector<PointerSample> InputPointerSource::Poll() {
     out.push_back({t.fingerId, t.position, t.phase});
   }
   return out;
+}
+
+ScrollSample InputPointerSource::PollScroll() {
+  return {Input::mousePosition(), Input::mouseScrollDelta()};
 }
 
 void ManualPointerSource::Queue(int id, TouchPhase phase, glm::vec2 position) {
@@ -50,6 +56,15 @@ void ManualPointerSource::Cancel(int id) {
   if (!p.down) return;
   p.down = false;
   Queue(id, TouchPhase::Canceled, p.position);
+}
+
+void ManualPointerSource::Scroll(glm::vec2 steps, glm::vec2 position) {
+  scroll_.position = position;
+  scroll_.steps += steps;
+}
+
+ScrollSample ManualPointerSource::PollScroll() {
+  return std::exchange(scroll_, ScrollSample{scroll_.position, glm::vec2(0.0f)});
 }
 
 std::vector<PointerSample> ManualPointerSource::Poll() {

@@ -17,18 +17,27 @@ struct PointerSample {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// The wheel in one frame: where the mouse is and the steps turned (y up: away).
+struct ScrollSample {
+  glm::vec2 position{0.0f};
+  glm::vec2 steps{0.0f};
+};
+
 // Where the event system reads its pointers from, once a frame.
 class PointerSource {
  public:
   virtual ~PointerSource() = default;
   virtual std::vector<PointerSample> Poll() = 0;
+  // The wheel steps since the last poll; none by default.
+  virtual ScrollSample PollScroll() { return {}; }
 };
 
 // The game's pointers: the touches of Input (the mouse's left button is touch 0), without the
-// two touches of the mouse-wheel pinch.
+// two touches of the mouse-wheel pinch, and the mouse wheel.
 class InputPointerSource final : public PointerSource {
  public:
   std::vector<PointerSample> Poll() override;
+  ScrollSample PollScroll() override;
 };
 
 // Pointers driven by calls (tests, scripted input): each call is queued, and every frame
@@ -40,8 +49,11 @@ class ManualPointerSource final : public PointerSource {
   void MoveTo(glm::vec2 position, int id = 0);
   void Release(int id = 0);
   void Cancel(int id = 0);
+  // Turns the wheel by `steps` with the mouse at `position`; the steps of one frame add up.
+  void Scroll(glm::vec2 steps, glm::vec2 position);
 
   std::vector<PointerSample> Poll() override;
+  ScrollSample PollScroll() override;
 
  private:
   struct Pointer {
@@ -52,6 +64,7 @@ class ManualPointerSource final : public PointerSource {
   };
   void Queue(int id, TouchPhase phase, glm::vec2 position);
   std::map<int, Pointer> pointers_;
+  ScrollSample scroll_;
 };
 
 }  // namespace engine

@@ -154,6 +154,21 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
   onEndDrag.Invoke(eventData);
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  RectTransform* c = content.get();
+  if (!c || dragging_) return;
+  // Steps right show what lies to the right: the content moves left. Steps away show what
+  // lies above: the content moves down. A sideways view takes a turn towards the player as
+  // a step right.
+  glm::vec2 steps = eventData.scrollDelta;
+  if (horizontal && !vertical) steps = {steps.x - steps.y, 0.0f};
+  glm::vec2 position = c->anchoredPosition() - steps * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted)
+    position += CalculateOffset(position - c->anchoredPosition());
+  velocity = glm::vec2(0.0f);
+  SetContentPosition(position);
+}
+
 void ScrollRect::Start() {
   if (RectTransform* c = content.get()) lastPosition_ = c->anchoredPosition();
   lastNormalized_ = normalizedPosition();

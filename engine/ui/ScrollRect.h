@@ -15,13 +15,16 @@ class RectTransform;
 // A view onto a larger content rectangle that the pointer drags. Content is a child of the
 // viewport (the scroll rect's own rectangle unless set). Elastic movement lets the content
 // be pulled past its edges and springs it back; Clamped stops it at the edges. With inertia
-// the content glides on after a drag and slows by decelerationRate per second. All of it in
-// real time, so it works while the game is paused.
+// the content glides on after a drag and slows by decelerationRate per second. The mouse
+// wheel over it scrolls it by scrollSensitivity a step, never past its edges (a view that
+// scrolls only sideways takes the wheel's turns as sideways steps). All of it in real time,
+// so it works while the game is paused.
 class ScrollRect final : public Component,
                          public IInitializePotentialDragHandler,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler {
+                         public IEndDragHandler,
+                         public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -32,7 +35,8 @@ class ScrollRect final : public Component,
   MovementType movementType = MovementType::Elastic;
   float elasticity = 0.1f;  // seconds the spring takes, about
   bool inertia = true;
-  float decelerationRate = 0.135f;  // the velocity kept after one second
+  float decelerationRate = 0.135f;   // the velocity kept after one second
+  float scrollSensitivity = 120.0f;  // view units the content moves per wheel step
   // Canvas units per second.
   glm::vec2 velocity{0.0f};
 
@@ -59,6 +63,7 @@ class ScrollRect final : public Component,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
  private:
   RectTransform* View() const;

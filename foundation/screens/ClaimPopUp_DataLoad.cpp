@@ -1,12 +1,15 @@
 #include "foundation/screens/ClaimPopUp_DataLoad.h"
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <utility>
 
 #include "engine/ui/TextLanguage.h"
 #include "foundation/screens/AchievementPrize.h"
+#include "foundation/screens/UIScene.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "foundation/wiring/ServiceSlot.h"
-#include "foundation/screens/UIScene.h"
 
 namespace {
 
@@ -44,7 +47,12 @@ void ClaimPopUp_DataLoad::SetIcon(const std::shared_ptr<engine::Sprite>& sprite,
 void ClaimPopUp_DataLoad::SetClaim(std::function<void()> action) const {
   if (!claimedButton) return;
   claimedButton->onClick().Clear();
-  if (action) claimedButton->onClick().Subscribe(std::move(action));
+  if (!action) return;
+  // Once per fill: a second press while the popup closes grants nothing more.
+  auto claimed = std::make_shared<bool>(false);
+  claimedButton->onClick().Subscribe([claimed, action = std::move(action)] {
+    if (!std::exchange(*claimed, true)) action();
+  });
 }
 
 void ClaimPopUp_DataLoad::HideTutorialPrizes() const {
@@ -56,7 +64,7 @@ void ClaimPopUp_DataLoad::LoadAmount(const std::string& text, int amount,
                                      const std::shared_ptr<engine::Sprite>& sprite, bool nativeSize,
                                      std::function<void()> claimAction) {
   SetText(banner, text);
-  SetAmount("+" + std::to_string(amount));
+  SetAmount(fmt::format("+{}", amount));
   SetIcon(sprite, nativeSize);
   SetClaim(std::move(claimAction));
   HideTutorialPrizes();
@@ -84,7 +92,7 @@ void ClaimPopUp_DataLoad::AchievementLoad(engine::Component& achievement) {
 void ClaimPopUp_DataLoad::KitItemLoad(const std::string& text, const std::string& itemName,
                                       std::shared_ptr<engine::Sprite> itemSprite) {
   SetText(banner, text);
-  SetAmount("+" + std::to_string(kKitAmount) + " " + itemName);
+  SetAmount(fmt::format("+{} {}", kKitAmount, itemName));
   SetIcon(itemSprite, false);
   SetClaim(nullptr);
 }

@@ -15,8 +15,8 @@ class AchievementPrize;
 class AnimatedButton;
 
 // Fills the scene's reward popup (a UIScene on the same object, opened through PopUpEvent)
-// for the reward at hand; the claim button carries the action that grants it. A fill
-// changes only its own parts.
+// for the reward at hand; the claim button carries the action that grants it, run once per
+// fill (the button's builder closes the popup). A fill changes only its own parts.
 class ClaimPopUp_DataLoad : public engine::Component {
  public:
   // The first popup to wake; a later one does not replace it. Null when none lives.

@@ -23,5 +23,6 @@ void AnimatedButton::Press() {
 
 void AnimatedButton::OnClickAction() {
   FoundationHooks::playEffect().Invoke("btn_Click", 1.0f);
+  m_BuiltOnClick.Invoke();
   m_OnClick.Invoke();
 }

@@ -1,5 +1,7 @@
 #include "gameplay/screens/Recycled_EndgameUIController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -124,8 +126,8 @@ void Recycled_EndgameUIController::show(std::int64_t totalscore, std::int64_t da
                                                {coin, coinEarnedAmount},
                                                {totalScore, totalscore}}));
 
-  SetText(coinAds, customMap ? "+" + std::to_string(endgame_coins::kCustomMapAdCoins)
-                             : "+" + std::to_string(2 * coinEarnedAmount));
+  SetText(coinAds,
+          fmt::format("+{}", customMap ? endgame_coins::kCustomMapAdCoins : 2 * coinEarnedAmount));
 }
 
 engine::Routine Recycled_EndgameUIController::animateLabels(std::vector<EndgameRow> rows) {

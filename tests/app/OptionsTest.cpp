@@ -28,6 +28,7 @@ TEST(OptionsTest, ParsesEveryOption) {
                         "2",
                         "--power",
                         "0.5",
+                        "--ads-demo",
                         "--ads-no-fill",
                         "--ads-fail",
                         "2",
@@ -44,7 +45,10 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_TRUE(o->run);
   EXPECT_EQ(o->level, 3);
   EXPECT_EQ(o->doll, 2);
+  EXPECT_TRUE(o->levelChosen && o->dollChosen);
+  EXPECT_FALSE(o->vehicleChosen || o->kitChosen);
   EXPECT_FLOAT_EQ(o->power, 0.5f);
+  EXPECT_TRUE(o->adsDemo);
   EXPECT_TRUE(o->adsNoFill);
   EXPECT_EQ(o->adsFailLoads, 2);
   EXPECT_TRUE(o->offline);

@@ -7,9 +7,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "foundation/widgets/AnimatedButton.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
+#include "foundation/widgets/AnimatedButton.h"
 #include "menus/CheckInterNet.h"
 #include "menus/LevelArt.h"
 #include "menus/LevelGridEvents.h"
@@ -62,7 +62,13 @@ void BuildCard(engine::GameObject& root) {
   body.raycastTarget = true;
   body.gameObject().SetTag("FirstItem");
 
-  item.labelName = CardLabel("Name", card, 44, {0.0f, 232.0f}, {420.0f, 64.0f});
+  // A long name shrinks to keep clear of the card's edges.
+  engine::Text& name = CardLabel("Name", card, 44, {0.0f, 232.0f}, {380.0f, 64.0f});
+  name.wrap = false;
+  name.resizeTextForBestFit = true;
+  name.resizeTextMaxSize = name.fontSize;
+  name.resizeTextMinSize = name.fontSize * 3 / 5;
+  item.labelName = name;
   engine::Image& picture = CardPicture(
       "Picture", card, "ui/menu/level_any", {0.0f, 62.0f},
       {static_cast<float>(LevelArt::kIconWidth), static_cast<float>(LevelArt::kIconHeight)});
@@ -78,8 +84,10 @@ void BuildCard(engine::GameObject& root) {
 
   engine::RectTransform& locker = FullNode("Locker", card);
   item.locker = &locker.gameObject();
-  item.ImgLocker = CardPicture("LockBadge", locker.transform(), "ui/menu/lock", {178.0f, 182.0f},
-                               {54.0f, 64.0f});
+  // The lock over the picture is the card's one padlock; the locker's own image is the plate
+  // its price and video buttons sit on.
+  item.ImgLocker = CardPicture("LockPlate", locker.transform(), "ui/menu/amount_plate",
+                               {15.0f, -226.0f}, {430.0f, 92.0f});
   engine::Image& badge = CardPicture("Price", locker.transform(), "ui/menu/price_badge",
                                      {-92.0f, -226.0f}, {240.0f, 72.0f});
   item.sprPrice = badge;

@@ -10,15 +10,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "foundation/widgets/AnimatedButton.h"
 #include "foundation/feedback/AudioManager.h"
-#include "foundation/screens/ClaimPopUp_DataLoad.h"
-#include "foundation/widgets/CoinPane.h"
 #include "foundation/scenes/LoadUIAsync.h"
+#include "foundation/screens/ClaimPopUp_DataLoad.h"
 #include "foundation/screens/NoticePanel.h"
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
+#include "foundation/widgets/AnimatedButton.h"
+#include "foundation/widgets/CoinPane.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -78,24 +78,38 @@ TEST_F(ScreenContentTest, TheSoundServiceHasEveryClip) {
   EXPECT_TRUE(audio.bgSource->loop());
 }
 
-TEST_F(ScreenContentTest, TheRewardPopupOpensAndItsCloseButtonClosesIt) {
+TEST_F(ScreenContentTest, TheRewardPopupsClaimRunsItsActionOnceAndBothButtonsCloseIt) {
+  struct Case {
+    const char* press;
+    int presses;
+    int claims;
+  };
   UIScene& popup = BuildRewardPopup(SceneCanvas());
   Frames(1);
   EXPECT_FALSE(popup.gameObject().activeSelf());
   ClaimPopUp_DataLoad* fill = ClaimPopUp_DataLoad::instance();
   ASSERT_NE(fill, nullptr);
-  int claimed = 0, closed = 0;
-  fill->LoadCoinBonus("Free coins", 250, [&] { ++claimed; });
+  int closed = 0;
   popup.closedEvent.Subscribe([&] { ++closed; });
-  PopUpEvent::Instance().OnOpenClick(popup);
-  Frames(60);
-  EXPECT_EQ(fill->coinText->text, "+250");
-  fill->claimedButton->Press();
-  EXPECT_EQ(claimed, 1);
-  popup.backButton->Press();
-  Frames(60);
-  EXPECT_EQ(closed, 1);
-  EXPECT_FALSE(popup.gameObject().activeSelf());
+  for (const Case c : {Case{"Claim", 3, 1}, Case{"Close", 1, 0}, Case{"Claim", 1, 1}}) {
+    int claimed = 0;
+    const int closedBefore = closed;
+    fill->LoadCoinBonus("Free coins", 250, [&] { ++claimed; });
+    PopUpEvent::Instance().OnOpenClick(popup);
+    Frames(60);
+    ASSERT_TRUE(popup.gameObject().activeSelf()) << c.press;
+    EXPECT_EQ(fill->coinText->text, "+250");
+    AnimatedButton* button =
+        std::string(c.press) == "Claim" ? fill->claimedButton.get() : popup.backButton.get();
+    for (int i = 0; i < c.presses; ++i) {
+      button->Press();
+      Frames(1);
+    }
+    Frames(60);
+    EXPECT_EQ(claimed, c.claims) << c.press;
+    EXPECT_EQ(closed, closedBefore + 1) << c.press;
+    EXPECT_FALSE(popup.gameObject().activeSelf()) << c.press;
+  }
 }
 
 TEST_F(ScreenContentTest, TheHubBarsSlideAwayForAFullScreen) {

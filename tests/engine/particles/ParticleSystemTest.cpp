@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -286,6 +287,50 @@ TEST_F(ParticleDrawTest, ParticlesAreDrawnAsTintedSpritesAndFadeOverLifetime) {
   Frames(9, 0.1f);  // about half its life: half faded over black
   picture = target_->ReadPixels();
   EXPECT_NEAR(At(*picture, 0, 0).r, 128, 20);
+}
+
+// Blood and the like land on the ground instead of sinking through it; other layers and
+// particles without collision pass.
+TEST_F(ParticleSystemTest, CollidingParticlesLandOnTheGroundTheyFallOn) {
+  ParticleSystem::SetGravity({0.0f, -10.0f});
+  engine::GameObject& ground = *engine::GameObject::Create("Ground");
+  ground.SetLayer(8);
+  ground.transform().SetPosition({0.0f, -2.0f, 0.0f});
+  ground.AddComponent<engine::BoxCollider>(glm::vec3(20.0f, 1.0f, 1.0f));  // top at y -1.5
+  struct Case {
+    const char* what;
+    std::uint32_t mask;
+    bool lands;
+  };
+  for (const Case c : {Case{"colliding", 1u << 8, true}, Case{"another layer", 1u << 9, false},
+                       Case{"no collision", 0u, false}}) {
+    SCOPED_TRACE(c.what);
+    ParticleSystem& ps = Make([&](ParticleSystem& p) {
+      p.loop = false;
+      p.rateOverTime = 0;
+      p.bursts = {ParticleBurst{0.0f, 5}};
+      p.startLifetime = 3.0f;
+      p.startSpeed = 0.0f;
+      p.startSize = 0.2f;
+      p.gravityModifier = 1.0f;
+      p.simulationSpace = engine::ParticleSpace::World;
+      p.collidesWith = c.mask;
+    });
+    ps.Simulate(0.01f);
+    ASSERT_EQ(ps.particleCount(), 5);
+    for (int i = 0; i < 20; ++i) ps.Simulate(0.05f);  // a fall of 5 units
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+      if (c.lands) {
+        EXPECT_NEAR(p.position.y, -1.5f + 0.2f * 0.3f, 0.05f) << "resting on its top";
+        EXPECT_LT(std::abs(p.velocity.y), 1.0f);
+      } else {
+        EXPECT_LT(p.position.y, -3.0f) << "fallen through";
+      }
+    }
+    engine::Object::Destroy(&ps.gameObject());
+    Frames(1);
+  }
+  ParticleSystem::SetGravity({0.0f, -9.81f});
 }
 
 }  // namespace

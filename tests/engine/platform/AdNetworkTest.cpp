@@ -41,6 +41,12 @@ class AdNetworkTest : public EngineTest {
     });
   }
   static std::string Name(AdFormat f) { return std::string(engine::AdFormatName(f)); }
+  // Every kind fills, as with --ads-demo.
+  static engine::DesktopServiceSettings Demo() {
+    engine::DesktopServiceSettings settings;
+    settings.adsDemo = true;
+    return settings;
+  }
 
   engine::NullOverlayPresenter* overlay_ = nullptr;
   engine::DesktopAdNetwork* ads_ = nullptr;
@@ -61,7 +67,7 @@ TEST_F(AdNetworkTest, LoadsCompleteAfterTheResponseTimeUnderTheDevelopmentSwitch
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "noFill " << c.noFill << " fail " << c.failLoads);
     seen_.clear();
-    engine::DesktopServiceSettings settings;
+    engine::DesktopServiceSettings settings = Demo();
     settings.adsNoFill = c.noFill;
     settings.adsFailLoads = c.failLoads;
     Install(settings);
@@ -73,6 +79,18 @@ TEST_F(AdNetworkTest, LoadsCompleteAfterTheResponseTimeUnderTheDevelopmentSwitch
     }
     EXPECT_EQ(seen_, c.afterThreeLoads);
   }
+}
+
+TEST_F(AdNetworkTest, ByDefaultOnlyTheRewardedAdsThePlayerAsksForFill) {
+  Install({});
+  ads_->DisplayBanner();
+  for (AdFormat f : {AdFormat::Interstitial, AdFormat::Banner, AdFormat::Rewarded}) ads_->Load(f);
+  Frames(40, 0.02f);
+  EXPECT_EQ(seen_, (std::vector<std::string>{"failed interstitial 509", "failed banner 509",
+                                             "loaded rewarded_video"}));
+  EXPECT_FALSE(ads_->IsReady(AdFormat::Interstitial));
+  EXPECT_TRUE(ads_->IsReady(AdFormat::Rewarded));
+  EXPECT_FALSE(overlay_->bannerVisible());
 }
 
 TEST_F(AdNetworkTest, AShownAdIsAModalWhoseCloseButtonClosesItOnALaterFrame) {
@@ -96,7 +114,7 @@ TEST_F(AdNetworkTest, AShownAdIsAModalWhoseCloseButtonClosesItOnALaterFrame) {
 }
 
 TEST_F(AdNetworkTest, ShowWithoutALoadedAdOrWithAScriptedFailureReportsShowFailed) {
-  Install({});
+  Install(Demo());
   ads_->Show(AdFormat::Interstitial);
   ads_->Load(AdFormat::Interstitial);
   Frames(40, 0.02f);
@@ -109,7 +127,7 @@ TEST_F(AdNetworkTest, ShowWithoutALoadedAdOrWithAScriptedFailureReportsShowFaile
 }
 
 TEST_F(AdNetworkTest, TheBannerShowsOnceLoadedAndWantedAndReportsAnImpression) {
-  Install({});
+  Install(Demo());
   ads_->DisplayBanner();
   ads_->Load(AdFormat::Banner);
   EXPECT_FALSE(overlay_->bannerVisible());
@@ -121,7 +139,7 @@ TEST_F(AdNetworkTest, TheBannerShowsOnceLoadedAndWantedAndReportsAnImpression) {
 }
 
 TEST_F(AdNetworkTest, AnAutoAnswerClosesAShownAdByItself) {
-  engine::DesktopServiceSettings settings;
+  engine::DesktopServiceSettings settings = Demo();
   settings.autoAnswerSeconds = 1.0f;
   Install(settings);
   ads_->Load(AdFormat::Interstitial);
@@ -134,7 +152,7 @@ TEST_F(AdNetworkTest, AnAutoAnswerClosesAShownAdByItself) {
 }
 
 TEST_F(AdNetworkTest, AnAppOpenAdLoadsShowsReportsItsPaidValueAndCloses) {
-  engine::DesktopServiceSettings settings;
+  engine::DesktopServiceSettings settings = Demo();
   settings.responseSeconds = 0.5f;
   settings.adsFailLoads = 1;
   auto overlay = std::make_unique<engine::NullOverlayPresenter>();

@@ -148,17 +148,22 @@ TEST_F(InputTest, FingersAndTheWheelPinch) {
   Frames(2);
   EXPECT_TRUE(probe_.touches.empty());
 
-  // The wheel spreads two touches about the mouse, and lifts them once it rests.
+  // The wheel alone only scrolls; asked for (by the canvas, during a frame), it spreads two
+  // touches about the mouse in the frame after, and lifts them once it rests.
   Input::MouseMove({270, 480});
   Input::MouseWheel({0, 1});
   Frames(1);
-  ASSERT_EQ(probe_.touches.size(), 2u);
+  EXPECT_TRUE(probe_.touches.empty());
   EXPECT_EQ(probe_.scroll, glm::vec2(0, 1));
+  Input::PinchByWheel({0, 1});
+  Frames(2);
+  ASSERT_EQ(probe_.touches.size(), 2u);
+  EXPECT_EQ(probe_.scroll, glm::vec2(0, 0));
   const float spread = glm::distance(probe_.touches[0].position, probe_.touches[1].position);
   EXPECT_EQ(probe_.touches[1].phase, TouchPhase::Began);
   EXPECT_EQ((probe_.touches[0].position + probe_.touches[1].position) * 0.5f, glm::vec2(270, 480));
-  Input::MouseWheel({0, 2});
-  Frames(1);
+  Input::PinchByWheel({0, 2});
+  Frames(2);
   EXPECT_GT(glm::distance(probe_.touches[0].position, probe_.touches[1].position), spread);
   EXPECT_EQ(probe_.touches[1].phase, TouchPhase::Moved);
   Frames(1, Input::kPinchIdleSeconds + 0.05f);  // lifted at the end of this frame

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Input.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/WheelPinch.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -125,6 +127,56 @@ TEST_F(ScrollRectTest, BeginAndEndDragAreRaised) {
   Drag({0, 0}, {-100, 0}, 2);
   EXPECT_EQ(got, (std::vector<std::string>{"begin", "end"}));
   EXPECT_FALSE(scroll_->dragging());
+}
+
+TEST_F(ScrollRectTest, TheWheelScrollsTheViewUnderTheMouseUpToItsEdges) {
+  struct Step {
+    const char* what;
+    glm::vec2 at;  // canvas units from the centre
+    glm::vec2 steps;
+    float x;
+  };
+  const float step = scroll_->scrollSensitivity;
+  const Step steps[] = {
+      {"towards the player: right", {0, 0}, {0, -1}, -step},
+      {"over a child of the content", {250, 0}, {0, -2}, -3 * step},
+      {"sideways turns count too", {0, 0}, {1, 0}, -4 * step},
+      {"away: back left", {0, 0}, {0, 1}, -3 * step},
+      {"outside the view: nothing", {0, 700}, {0, -3}, -3 * step},
+      {"stops at the right edge", {0, 0}, {0, -40}, -1200.0f},
+      {"stops at the left edge", {0, 0}, {0, 40}, 0.0f},
+  };
+  Target("Card", {-200, 0}, {200, 200}, content_);
+  for (const Step& s : steps) {
+    pointer_->Scroll(s.steps, Screen(s.at));
+    Frames(2);
+    EXPECT_NEAR(x(), s.x, 0.5f) << s.what;
+    EXPECT_EQ(content_->anchoredPosition().y, 0.0f) << s.what;
+  }
+  // The wheel never becomes a pinch unless a view asks for one.
+  EXPECT_TRUE(engine::Input::touches().empty());
+}
+
+TEST_F(ScrollRectTest, AViewThatAsksForThePinchZoomsWithTheWheelOutsideScrollViews) {
+  engine::GameObject& zoom = Box("ZoomView", {0, 0}, {10, 10}).gameObject();
+  zoom.AddComponent<engine::WheelPinch>();
+  engine::Input::MouseMove(Screen({0, 700}));
+  pointer_->Scroll({0, 1}, Screen({0, 700}));
+  Frames(2);
+  EXPECT_EQ(engine::Input::touches().size(), 2u) << "outside the scroll view: a pinch";
+  EXPECT_EQ(x(), 0.0f);
+  Frames(1, engine::Input::kPinchIdleSeconds + 0.05f);
+  Frames(3);
+  ASSERT_TRUE(engine::Input::touches().empty());
+  // Over the scroll view the wheel still scrolls; with the zooming view gone, nothing pinches.
+  pointer_->Scroll({0, -1}, Screen({0, 0}));
+  Frames(2);
+  EXPECT_NEAR(x(), -scroll_->scrollSensitivity, 0.5f);
+  EXPECT_TRUE(engine::Input::touches().empty());
+  zoom.SetActive(false);
+  pointer_->Scroll({0, 1}, Screen({0, 700}));
+  Frames(2);
+  EXPECT_TRUE(engine::Input::touches().empty());
 }
 
 }  // namespace

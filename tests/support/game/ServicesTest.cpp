@@ -63,6 +63,7 @@ ServicesTest::~ServicesTest() {
 engine::DesktopServiceSettings ServicesTest::Defaults() {
   engine::DesktopServiceSettings settings;
   settings.responseSeconds = 0.5f;
+  settings.adsDemo = true;  // every kind fills, so the pacing runs
   return settings;
 }
 
