@@ -51,10 +51,18 @@ class NewPlayerWindow : public testing_support::EngineTest {
 
   bool RunUntil(const std::function<bool()>& done, float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); frame += kChunk) {
+      Watch();
       if (done()) return true;
       window_->Run(kChunk);
     }
     return done();
+  }
+
+  // Notes the ads the player did not ask for, whenever the test looks.
+  void Watch() {
+    sawInterstitial_ = sawInterstitial_ || Shown("Modal: Interstitial ad");
+    const auto* overlay = dynamic_cast<const CanvasOverlay*>(&engine::Platform::overlay());
+    sawBanner_ = sawBanner_ || (overlay && overlay->banner() && overlay->banner()->activeSelf());
   }
 
   static bool InMenu() {
@@ -126,6 +134,8 @@ class NewPlayerWindow : public testing_support::EngineTest {
   std::unique_ptr<engine::Window> window_;
   std::string dir_;
   unsigned long windowId_ = 0;
+  bool sawInterstitial_ = false;
+  bool sawBanner_ = false;
 };
 
 TEST_F(NewPlayerWindow, DISABLED_InWindow) {
@@ -146,6 +156,8 @@ TEST_F(NewPlayerWindow, DISABLED_InWindow) {
   // The free coins: the rewarded ad, its close button, then the reward popup's claim.
   auto& ads = dynamic_cast<engine::DesktopAdNetwork&>(engine::Platform::ads());
   ASSERT_TRUE(RunUntil([&] { return ads.IsReady(engine::AdFormat::Rewarded); }, 10.0f));
+  window_->Run(60);  // the menu's buttons have come in
+  Shot("menu.png");
   Click(hub.menuUI->parent()->FindDeep("FreeCoins"));
   ASSERT_TRUE(RunUntil([] { return Shown("Modal: Rewarded ad"); }, 3.0f)) << "the ad shows";
   Click(engine::GameObject::Find("Modal: Rewarded ad")->transform().FindDeep("Button"));
@@ -181,8 +193,12 @@ TEST_F(NewPlayerWindow, DISABLED_InWindow) {
 
   // The run, with the banner and the audio ad's icon on screen over its end.
   PlayToTheEndScreen();
-  ASSERT_TRUE(GameController::instance()->currentLevel);
-  EXPECT_EQ(GameController::instance()->currentLevel->levelID, lastId) << "the last level plays";
+  ASSERT_TRUE(GameController::instance()->currentLevel());
+  EXPECT_EQ(GameController::instance()->currentLevel()->levelID, lastId) << "the last level plays";
+  // The desktop's default ads: from the boot to the end screen, no interstitial and no banner.
+  EXPECT_FALSE(sawInterstitial_);
+  EXPECT_FALSE(sawBanner_);
+  // The banner and the icon as the ads demonstration shows them: they cover no button.
   engine::Platform::overlay().SetBannerVisible(true);
   engine::Platform::overlay().SetAudioIcon(true, [] {});
   window_->Run(10);
@@ -212,7 +228,7 @@ TEST(NewPlayerWindowTest, ClaimScrollPlayReplayAndMenuWithRealPointerEvents) {
             log + " 2>&1");
   EXPECT_EQ(code, 0) << ReadText(log);
   if (const char* keep = std::getenv("TUMBRA_SHOTS_DIR"))
-    for (const char* name : {"claim.png", "list_end.png", "launch.png", "run_end.png"})
+    for (const char* name : {"menu.png", "claim.png", "list_end.png", "launch.png", "run_end.png"})
       if (std::filesystem::exists(dir.path() + "/" + name))
         std::filesystem::copy_file(dir.path() + "/" + name,
                                    std::filesystem::path(keep) / (std::string("player_") + name),
