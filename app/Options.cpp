@@ -131,6 +131,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       runsGiven = true;
     } else if (arg == "--ads-demo") {
       options.adsDemo = true;
+    } else if (arg == "--map") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--map wants the name of a saved map";
+        return std::nullopt;
+      }
+      options.map = *v;
     } else if (arg == "--ads-no-fill") {
       options.adsNoFill = true;
     } else if (arg == "--ads-fail") {
@@ -171,6 +179,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--run plays headless; add --headless";
     return std::nullopt;
   }
+  if (!options.map.empty() && !options.run) {
+    error = "--map plays a saved map with --headless --run";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -192,6 +204,7 @@ const char* UsageText() {
          "                   (repeatable)\n"
          "  --prop SLOT:ID   with --run: put prop ID on the level's prop slot SLOT, from 0\n"
          "                   (repeatable)\n"
+         "  --map NAME       with --run: play the saved map NAME instead of a level\n"
          "  --autolaunch P   launch every run at power P, quit once its end screen has paid\n"
          "  --runs N         with --autolaunch: play N runs in a row, replaying, then quit\n"
          "  --ads-demo       interstitial, banner and app-open ads show too (by default only\n"

@@ -25,6 +25,8 @@ struct Options {
   std::vector<float> useKitAt;
   // --prop SLOT:ID (repeatable): the prop with that id on the level's slot SLOT (from 0).
   std::vector<std::pair<int, int>> props;
+  // --map NAME (with --run): play the saved map NAME of the data folder instead of a level.
+  std::string map;
   // Given on the command line. Without --run, the boot flow takes them: the doll, vehicle
   // and kit become the runs' choices and the level plays straight from the menu.
   bool levelChosen = false;

@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "content/scenes/HeadlessRun.h"
+#include "editor/MapFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ScreenCapture.h"
@@ -34,19 +35,33 @@ class ScratchFolder {
   std::string path_;
 };
 
+// Copies saved map `name` from the player's map folder into `folder`'s; nothing when the name
+// is no plain file name or the map is missing (the run then reports it).
+void CopyMap(const std::string& name, const std::string& playerDataDir, const std::string& folder) {
+  if (!MapFiles::IsPlainName(name)) return;
+  const std::filesystem::path from =
+      std::filesystem::path(playerDataDir) / "Map Editor" / (name + ".txt");
+  const std::filesystem::path to = std::filesystem::path(folder) / "Map Editor" / (name + ".txt");
+  std::error_code ec;
+  std::filesystem::create_directories(to.parent_path(), ec);
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+}
+
 }  // namespace
 
-int PlayRunCommand(const Options& options) {
+int PlayRunCommand(const Options& options, const std::string& playerDataDir) {
   ScratchFolder scratch;
   const std::string& folder = options.dataDir.empty() ? scratch.path() : options.dataDir;
   if (folder.empty()) {
     std::fputs("tumbra: cannot make a temporary data folder for the run\n", stderr);
     return 1;
   }
+  if (options.dataDir.empty() && !options.map.empty()) CopyMap(options.map, playerDataDir, folder);
   engine::Application::SetPersistentDataPath(folder);
 
   HeadlessRunOptions run;
   run.level = options.level;
+  run.map = options.map;
   run.doll = options.doll;
   run.vehicle = options.vehicle;
   run.kit = options.kit;

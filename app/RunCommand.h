@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 struct Options;
 
 // --headless --run: plays the run the options name in an engine of its own and prints its score
 // sheet. Without --data-dir the run keeps its files in a temporary folder, so simulating never
-// touches the player's profile. Returns the exit code.
-int PlayRunCommand(const Options& options);
+// touches the player's profile; a --map is then read from `playerDataDir` (the per-user
+// folder). Returns the exit code.
+int PlayRunCommand(const Options& options, const std::string& playerDataDir);

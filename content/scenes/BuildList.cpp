@@ -1,5 +1,6 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/scenes/EditorScene.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/PersistentServices.h"
@@ -40,4 +41,5 @@ void RegisterScenes() {
   engine::SceneManager::AddToBuildList("menu", BuildMenu);
   RegisterRunScreens();
   engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
+  RegisterMapScenes();
 }

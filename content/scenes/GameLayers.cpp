@@ -10,6 +10,7 @@ constexpr int kPlayer2 = 10;
 constexpr int kVehicle2 = 11;
 constexpr int kGround = 12;
 constexpr int kPropPlacer = 13;
+constexpr int kEditingClickable = 14;
 }  // namespace
 
 void RegisterGameLayers() {
@@ -19,12 +20,15 @@ void RegisterGameLayers() {
   engine::Layers::SetName(kVehicle2, "Vehicle2");
   engine::Layers::SetName(kGround, "Ground");
   engine::Layers::SetName(kPropPlacer, "PropPlacer");
+  engine::Layers::SetName(kEditingClickable, "EditingClickable");
   // The parts of one doll never touch each other; the two players' dolls and vehicles pass
-  // through each other; slots are only tapped.
+  // through each other; slots and the editor's object boxes are only tapped.
   engine::Physics::IgnoreLayerCollision(kPlayer1, kPlayer1);
   engine::Physics::IgnoreLayerCollision(kPlayer2, kPlayer2);
   for (int a : {kPlayer1, kVehicle1})
     for (int b : {kPlayer2, kVehicle2}) engine::Physics::IgnoreLayerCollision(a, b);
-  for (int layer = 0; layer < engine::Layers::kCount; ++layer)
+  for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
     engine::Physics::IgnoreLayerCollision(kPropPlacer, layer);
+    engine::Physics::IgnoreLayerCollision(kEditingClickable, layer);
+  }
 }

@@ -7,8 +7,12 @@
 #include <functional>
 #include <limits>
 
+#include "content/levels/BlankLevel.h"
+#include "content/scenes/EditorScene.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/PersistentServices.h"
+#include "editor/MapFiles.h"
+#include "editor/MapFollowUps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +21,8 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "gameplay/kits/ExplodingKit.h"
+#include "foundation/scenes/SceneLoadFollowUps.h"
+#include "foundation/wiring/Seam.h"
 #include "gameplay/kits/Kit.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/props/PropPlacer.h"
@@ -59,6 +65,21 @@ void TrackParts(const Doll& doll, HeadlessRunReport& report) {
     }
     report.lowestY = std::min(report.lowestY, p.y);
   }
+}
+
+// Chooses the saved map `name` for the next map scene; false, with `error`, when there is none.
+bool ChooseSavedMap(const std::string& name, std::string& error) {
+  if (!MapFiles::IsPlainName(name)) {
+    error = fmt::format("'{}' is not a map name (a plain file name)", name);
+    return false;
+  }
+  auto map = MapFiles::Read(name);
+  if (!map) {
+    error = fmt::format("there is no readable map '{}' in {}", name, MapFiles::FolderPath());
+    return false;
+  }
+  MapFollowUps::SetCurrentMap(std::move(*map));
+  return true;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -149,8 +170,9 @@ bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error) {
     error = "the catalogue did not load";
     return false;
   }
-  const LevelTemplate* level = FindLevel(data->levelList, options.level);
-  if (!level) {
+  const bool onMap = !options.map.empty();
+  const LevelTemplate* level = onMap ? nullptr : FindLevel(data->levelList, options.level);
+  if (!onMap && !level) {
     error = fmt::format("there is no level {}", options.level);
     return false;
   }
@@ -160,7 +182,14 @@ bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error) {
     return false;
   }
   if (!CheckKitChoice(options, *data, error)) return false;
-  data->levelPrefab = *level;
+  if (onMap) {
+    RegisterMapScenes();
+    if (!ChooseSavedMap(options.map, error)) return false;
+    data->levelPrefab = BlankLevel();
+    data->customLevel = nullptr;
+  } else {
+    data->levelPrefab = *level;
+  }
   // The chosen items are played whether the profile owns them or not.
   player->UnlockAll = true;
   player->SetLastDollID(options.doll);
@@ -173,6 +202,8 @@ bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error) {
   engine::Engine& engine = engine::Engine::Current();
   for (int i = 0; i < kSetUpFrames; ++i) {
     engine.Frame(kFrame);
+    // The map list's follow-up once the scene stands.
+    if (onMap && i == 0) Seam<SceneLoadFollowUps>::current().BuildChosenMap(false);
     if (GameController* run = GameController::instance();
         run && run->State() == GAMESTATE::PREGAME_READY)
       break;
@@ -195,7 +226,9 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
   if (!run) return report;
   engine::Engine& engine = engine::Engine::Current();
   if (const GameData* data = GameData::instance()) {
-    if (const LevelTemplate* level = FindLevel(data->levelList, options.level))
+    if (!options.map.empty())
+      report.levelName = options.map;
+    else if (const LevelTemplate* level = FindLevel(data->levelList, options.level))
       report.levelName = level->levelName;
     if (const ItemTemplate* doll = FindItem(data->dollPoolPrefab, options.doll))
       report.dollName = doll->itemName;
@@ -243,11 +276,13 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
 }
 
 std::string HeadlessRunReport::Format(const HeadlessRunOptions& options) const {
-  std::string out =
-      fmt::format("level {} \"{}\", doll {} \"{}\", vehicle {}, kit {}, power {:.2f}, seed {}\n",
-                  options.level, levelName, options.doll, dollName,
-                  vehicle < 0 ? std::string("none") : std::to_string(vehicle),
-                  kit < 0 ? std::string("none") : std::to_string(kit), options.power, options.seed);
+  const std::string where = options.map.empty()
+                                ? fmt::format("level {} \"{}\"", options.level, levelName)
+                                : fmt::format("map \"{}\"", levelName);
+  std::string out = fmt::format(
+      "{}, doll {} \"{}\", vehicle {}, kit {}, power {:.2f}, seed {}\n", where, options.doll,
+      dollName, vehicle < 0 ? std::string("none") : std::to_string(vehicle),
+      kit < 0 ? std::string("none") : std::to_string(kit), options.power, options.seed);
   for (SCORE_TYPE type : kScoreTypes)
     out +=
         fmt::format("{:<10} {:>8}\n", ScoreTypeName(type), byKind[static_cast<std::size_t>(type)]);

@@ -19,6 +19,9 @@ struct HeadlessProp {
 // One run played without a window: the choices and the seed.
 struct HeadlessRunOptions {
   int level = 0;
+  // A saved map of the data folder's "Map Editor/" to play instead of the level (empty: the
+  // level).
+  std::string map;
   int doll = 0;
   int vehicle = -1;  // -1: none
   int kit = -1;      // -1: none
@@ -55,10 +58,11 @@ struct HeadlessRunReport {
 };
 
 // Plays one run in the current engine (whose data folder and content path are set): builds the
-// scene "gameplay" with the chosen level, doll, vehicle, kit and props (owned or not), launches
-// at the given power, presses the use-kit button at the given times and steps 1/60 s frames
-// until the run ends. Nothing when the level, the doll, the kit, a prop or a slot does not
-// exist, or kit presses come without a kit (`error` says why).
+// scene "gameplay" with the chosen level (or saved map, built as the map list plays it: on the
+// blank level, the end-of-run screen paying no run coins), doll, vehicle, kit and props (owned
+// or not), launches at the given power, presses the use-kit button at the given times and steps
+// 1/60 s frames until the run ends. Nothing when the level, the map, the doll, the kit, a prop
+// or a slot does not exist, or kit presses come without a kit (`error` says why).
 std::optional<HeadlessRunReport> PlayHeadlessRun(const HeadlessRunOptions& options,
                                                  std::string& error);
 

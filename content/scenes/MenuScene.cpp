@@ -6,6 +6,7 @@
 #include "content/screens/RewardPopup.h"
 #include "content/screens/UiParts.h"
 #include "content/screens/menu/LevelListScreen.h"
+#include "content/screens/menu/MapListPanel.h"
 #include "content/screens/menu/MenuPopups.h"
 #include "content/screens/menu/RankingPopup.h"
 #include "engine/core/Engine.h"
@@ -208,6 +209,10 @@ void BuildMenuScene() {
   hub.levelGrid = grid;
   hub.levelItemTemplate = LevelCardPrefab();
 
+  // The editor's door shows once its panel stands.
+  UIScene& editorPanel = BuildMapListPanel(canvas, BannerRoom());
+  hub.editorPanel = editorPanel;
+
   UISceneEvent& bars = BuildHubBars(canvas);
   UIScene& home = BuildHome(canvas, hub, levelList, bars);
   home.transform().SetAsFirstSibling();
@@ -215,6 +220,7 @@ void BuildMenuScene() {
   BuildRightBar(*bars.rightArea, hub, Seam<MenuDoors>::current().rankingOpen());
   BuildBottomBar(*bars.belowArea, hub, versus);
   levelList.transform().SetAsLastSibling();
+  editorPanel.transform().SetAsLastSibling();
 
   UIScene& reward = BuildRewardPopup(canvas);
   hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();

@@ -25,4 +25,6 @@ class SceneLoadFollowUps {
   virtual void BuildNewMap(const std::string& /*name*/) {}
   // Shows or hides the coin shop's open button.
   virtual void ShowShopOpenButton(bool /*shown*/) {}
+  // The current scene plays or edits a custom map (the map builder's isEditor flag).
+  virtual bool playingCustomMap() const { return false; }
 };

@@ -49,3 +49,7 @@ void RunScreenDoors::ConsumeChosenKit(const GameController& run) {
   if (store && run.currentKit() && run.spawner.lastKitID >= 0)
     store->ConsumeKit(ItemKey(SHOP_TYPE::KIT, run.spawner.lastKitID));
 }
+
+bool RunScreenDoors::isCustomMap() const {
+  return Seam<SceneLoadFollowUps>::current().playingCustomMap();
+}

@@ -32,7 +32,8 @@ class RunScreenDoors {
   // the run's own kit, when it has one.
   virtual void ConsumeChosenKit(const GameController& run);
   // The current scene plays a custom map (the end-of-run screen then pays no run coins).
-  virtual bool isCustomMap() const { return false; }
+  // Without an override: what the map builder says through scene switching's seam.
+  virtual bool isCustomMap() const;
   // Slides the unlock-mission toast and the new-map notice away at once.
   virtual void CancelMissionNotices() {}
   // Launches the versus match's doll (the power bar without a single-player run).

@@ -82,6 +82,10 @@ TEST(OptionsTest, BadArgumentsAreRefusedWithAReason) {
       {{"--screenshot", ""}, "--screenshot wants a file name"},
       {{"--leaderboard", "ftp://x"}, "--leaderboard"},
       {{"--leaderboard", "localhost:80"}, "--leaderboard"},
+      {{"--map"}, "needs a value"},
+      {{"--headless", "--run", "--map", ""}, "--map"},
+      {{"--map", "Mine"}, "--map"},
+      {{"--headless", "--map", "Mine"}, "--run"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -148,6 +152,13 @@ TEST(OptionsTest, KitPressesAndPropsRepeatAndTheirBadValuesAreRefused) {
     EXPECT_FALSE(Parse(c.args, &error)) << c.args.back();
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
+}
+
+TEST(OptionsTest, AMapIsPlayedByNameWithARun) {
+  const auto o = Parse({"--headless", "--run", "--map", "My map", "--power", "0.7"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->map, "My map");
+  EXPECT_FLOAT_EQ(o->power, 0.7f);
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(MenuHubTest, BeforeTheFirstMatchTheNamePopupAsksForTheVersusName) {
 TEST_F(MenuHubTest, DoorsToSubsystemsNotBuiltYetStayHidden) {
   OpenMenu();
   const engine::Transform& canvas = *hub().menuUI->parent();
-  for (const char* door : {"Inventory", "PvP", "Editor"}) {
+  for (const char* door : {"Inventory", "PvP"}) {
     const engine::Transform* button = canvas.FindDeep(door);
     ASSERT_NE(button, nullptr) << door;
     EXPECT_FALSE(button->gameObject().activeSelf()) << door;
@@ -247,11 +247,13 @@ TEST_F(MenuHubTest, DoorsToSubsystemsNotBuiltYetStayHidden) {
   // The leaderboard stands before the versus match does.
   ASSERT_NE(canvas.FindDeep("Ranking"), nullptr);
   EXPECT_TRUE(canvas.FindDeep("Ranking")->gameObject().activeSelf());
+  const engine::Transform* editor = canvas.FindDeep("Editor");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->gameObject().activeSelf()) << "the map editor stands";
   EXPECT_FALSE(hub().gdprBtn->activeSelf()) << "no privacy options offered";
   VelmoBridge::instance()->isHaveGDPR = true;
   ReloadMenu();
   EXPECT_TRUE(hub().gdprBtn->activeSelf());
-  hub().PressedEditorBtn();  // no panel: nothing happens
   hub().PressedPvPBtn();
   hub().FindMatch();
   Frames(2, 0.02f);
