@@ -131,14 +131,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       runsGiven = true;
     } else if (arg == "--ads-demo") {
       options.adsDemo = true;
-    } else if (arg == "--map") {
+    } else if (arg == "--map" || arg == "--map-thumbnail") {
       const std::string* v = value();
       if (!v) return std::nullopt;
       if (v->empty()) {
-        error = "--map wants the name of a saved map";
+        error = arg + " wants the name of a saved map";
         return std::nullopt;
       }
-      options.map = *v;
+      (arg == "--map" ? options.map : options.mapThumbnail) = *v;
     } else if (arg == "--ads-no-fill") {
       options.adsNoFill = true;
     } else if (arg == "--ads-fail") {
@@ -183,6 +183,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--map plays a saved map with --headless --run";
     return std::nullopt;
   }
+  if (!options.mapThumbnail.empty() && (!options.headless || options.run)) {
+    error = "--map-thumbnail draws a thumbnail with --headless, without --run";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -205,6 +209,7 @@ const char* UsageText() {
          "  --prop SLOT:ID   with --run: put prop ID on the level's prop slot SLOT, from 0\n"
          "                   (repeatable)\n"
          "  --map NAME       with --run: play the saved map NAME instead of a level\n"
+         "  --map-thumbnail NAME  with --headless: draw the saved map NAME's thumbnail again\n"
          "  --autolaunch P   launch every run at power P, quit once its end screen has paid\n"
          "  --runs N         with --autolaunch: play N runs in a row, replaying, then quit\n"
          "  --ads-demo       interstitial, banner and app-open ads show too (by default only\n"

@@ -27,6 +27,8 @@ struct Options {
   std::vector<std::pair<int, int>> props;
   // --map NAME (with --run): play the saved map NAME of the data folder instead of a level.
   std::string map;
+  // --map-thumbnail NAME (with --headless): draw the saved map NAME's thumbnail again.
+  std::string mapThumbnail;
   // Given on the command line. Without --run, the boot flow takes them: the doll, vehicle
   // and kit become the runs' choices and the level plays straight from the menu.
   bool levelChosen = false;

@@ -10,6 +10,7 @@
 #include "app/RunCommand.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectPlay.h"
+#include "content/scenes/HeadlessThumbnail.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Application.h"
@@ -99,6 +100,12 @@ int main(int argc, char** argv) {
 
   engine::Engine engine;
   ApplyServiceSwitches(*options);
+  if (!options->mapThumbnail.empty()) {
+    std::string thumbnailError;
+    if (RewriteMapThumbnail(options->mapThumbnail, thumbnailError)) return 0;
+    std::fprintf(stderr, "tumbra: %s\n", thumbnailError.c_str());
+    return 1;
+  }
   RegisterScenes();
   direct_play::ChooseFromBoot(BootChoice(*options));
   if (options->autoLaunch) direct_play::AutoLaunch(*options->autoLaunch, options->runs);

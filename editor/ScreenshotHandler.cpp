@@ -69,7 +69,7 @@ ScreenshotHandler::Framing ScreenshotHandler::Frame(float left, float right, flo
   return framing;
 }
 
-void ScreenshotHandler::SaveImage() {
+bool ScreenshotHandler::SaveImage() {
   float bounds[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   for (std::size_t i = 0; i < detectors.size(); ++i)
     if (WallDetector* probe = detectors[i].get()) bounds[i] = probe->Cast();
@@ -82,7 +82,7 @@ void ScreenshotHandler::SaveImage() {
   }
   engine::Log::Info("canvasWidth {}", framing.width);
   engine::Log::Info("canvas {}", framing.height);
-  TakeScreenshot(framing.width, framing.height);
+  return TakeScreenshot(framing.width, framing.height);
 }
 
 bool ScreenshotHandler::TakeScreenshot(int width, int height) {

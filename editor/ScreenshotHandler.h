@@ -30,8 +30,9 @@ class ScreenshotHandler : public engine::Component {
 
   void Awake() override;
 
-  // Frames the camera on the probes' box and writes the current map's thumbnail.
-  void SaveImage();
+  // Frames the camera on the probes' box and writes the current map's thumbnail; false
+  // (logged) when it cannot.
+  bool SaveImage();
   // Draws the camera into a width-by-height image and writes it as the current map's PNG;
   // false (logged) when it cannot.
   bool TakeScreenshot(int width, int height);

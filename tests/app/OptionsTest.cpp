@@ -159,6 +159,9 @@ TEST(OptionsTest, AMapIsPlayedByNameWithARun) {
   ASSERT_TRUE(o);
   EXPECT_EQ(o->map, "My map");
   EXPECT_FLOAT_EQ(o->power, 0.7f);
+  const auto thumbnail = Parse({"--headless", "--map-thumbnail", "My map"});
+  ASSERT_TRUE(thumbnail);
+  EXPECT_EQ(thumbnail->mapThumbnail, "My map");
 }
 
 }  // namespace

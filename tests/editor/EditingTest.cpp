@@ -8,6 +8,7 @@
 #include "editor/RotateCircles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Input.h"
 #include "engine/ui/PointerEventData.h"
@@ -245,6 +246,39 @@ TEST_F(EditingTest, ARotateDragTurnsTheWayItCircles) {
   data = DragBy(-counterClockwise * 2.0f);
   circles.OnDrag(data);
   EXPECT_LT(std::remainder(Root(info).localEulerAngles().z, 360.0f), turned);
+}
+
+// A root with a working collider that waits, and the editing holder.
+EditedObjectInfo& WaitingObject(engine::Ref<engine::BoxCollider>& collider) {
+  engine::GameObject& root = *engine::GameObject::Create("Waiting");
+  auto& box = root.AddComponent<engine::BoxCollider>();
+  box.SetEnabled(false);
+  collider = box;
+  auto& info =
+      engine::GameObject::Create("BG", &root.transform())->AddComponent<EditedObjectInfo>();
+  info.coll = box;
+  return info;
+}
+
+TEST_F(EditingTest, TheWorkingColliderSwitchesOnTwoSecondsAfterSetUp) {
+  engine::Ref<engine::BoxCollider> collider;
+  EditedObjectInfo& info = WaitingObject(collider);
+  info.OnGameStart(false);
+  EXPECT_FALSE(info.gameObject().activeSelf()) << "hidden for play";
+  Frames(50, 0.02f);
+  EXPECT_FALSE(collider->enabled());
+  Frames(55, 0.02f);
+  EXPECT_TRUE(collider->enabled());
+}
+
+TEST_F(EditingTest, DeletingAnObjectWithinTheColliderDelayIsSafe) {
+  engine::Ref<engine::BoxCollider> collider;
+  EditedObjectInfo& info = WaitingObject(collider);
+  info.OnGameStart(true);
+  Frames(25, 0.02f);
+  engine::Object::Destroy(&info.transform().parent()->gameObject());
+  Frames(150, 0.02f);
+  EXPECT_FALSE(collider);
 }
 
 TEST(SignedAngle, CounterClockwiseIsPositiveAndZeroVectorsGiveZero) {
