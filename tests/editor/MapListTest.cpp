@@ -67,7 +67,7 @@ TEST_F(MapListTest, ASaveWritesTheMapAndItsThumbnailAndPlayTestsIt) {
   // The play-test: the gameplay scene, the placed objects on the blank level, for play.
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "gameplay");
   EXPECT_TRUE(Seam<RunScreenDoors>::current().isCustomMap());
-  const Level* level = GameController::instance()->currentLevel.get();
+  const Level* level = GameController::instance()->currentLevel();
   ASSERT_NE(level, nullptr);
   const engine::Transform* place = level->transform().FindDeep("EditingPlace");
   ASSERT_NE(place, nullptr);
