@@ -10,9 +10,10 @@
 namespace fuzz {
 namespace {
 
-constexpr std::array<FuzzTarget, 4> kTargets{{
+constexpr std::array<FuzzTarget, 5> kTargets{{
     {"codecs", &FuzzCodecs},
     {"content", &FuzzContent},
+    {"map", &FuzzMap},
     {"remote_config", &FuzzRemoteConfig},
     {"texture", &FuzzTexture},
 }};

@@ -23,6 +23,8 @@ void FuzzCodecs(Bytes input);
 void FuzzContent(Bytes input);
 // The remote configuration's document and its numbers.
 void FuzzRemoteConfig(Bytes input);
+// The map file reader, with a round trip through the map writer.
+void FuzzMap(Bytes input);
 // The texture loaders: PNG, JPEG and SVG, the SVG also at a size the input chooses.
 void FuzzTexture(Bytes input);
 
