@@ -1,6 +1,7 @@
 #include "content/levels/BuiltInKinds.h"
 
 #include "content/templates/ArtLibrary.h"
+#include "content/templates/ExplosiveTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
@@ -114,4 +115,12 @@ void EnsureBuiltInKinds() {
   ball.rotatable = false;
   ball.squareResizable = true;
   ObjectKinds::Register(std::move(ball));
+  ObjectKind tnt;
+  tnt.name = "TNT";
+  tnt.prefab = explosive_templates::TntBarrel();
+  tnt.editorBox = {2.4f, 3.0f};
+  tnt.resizable = false;
+  tnt.squareResizable = true;
+  tnt.icon = "traps/tnt_barrel";
+  ObjectKinds::Register(std::move(tnt));
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Input.h"
 #include "engine/ui/PointerEventData.h"
+#include "foundation/catalogue/ObjectKinds.h"
 #include "tests/editor/EditorTest.h"
 
 namespace {
@@ -36,6 +37,26 @@ TEST_F(EditingTest, TheEditorOpensANewEmptyMapForEditing) {
   EXPECT_TRUE(maps().isEditor);
   EXPECT_TRUE(maps().PlacedObjects().empty());
   EXPECT_FALSE(handler().Holding());
+}
+
+TEST_F(EditingTest, ThePaletteShowsTheKindsThatStandInTypeOrderAndATapPlacesOne) {
+  const engine::Transform* cells =
+      engine::GameObject::Find("EditorCanvas")->transform().FindDeep("Cells");
+  ASSERT_NE(cells, nullptr);
+  ASSERT_EQ(cells->childCount(), DataClasses::IObjectsByType::kTypeCount);
+  for (const Type shown : {Type::Ground, Type::Ramp, Type::BrickWall, Type::BounceBall, Type::TNT})
+    EXPECT_TRUE(cells->GetChild(static_cast<int>(shown))->gameObject().activeSelf())
+        << DataClasses::TypeName(shown);
+  const bool sawStands = ObjectKinds::Find("Saw") != nullptr;
+  EXPECT_EQ(cells->GetChild(static_cast<int>(Type::Saw))->gameObject().activeSelf(), sawStands);
+
+  TapObject(cells->GetChild(static_cast<int>(Type::TNT)));
+  ASSERT_EQ(maps().PlacedObjects().size(), 1u);
+  EditedObjectInfo& placed = *maps().PlacedObjects().front();
+  EXPECT_EQ(placed.type, Type::TNT);
+  const glm::vec3 camera = engine::Camera::main()->transform().position();
+  EXPECT_FLOAT_EQ(placed.transform().parent()->position().x, camera.x);
+  EXPECT_FALSE(placed.onChosenned) << "a placed object is not chosen";
 }
 
 // Two placed boxes of 4 by 4 units; the rule is recomputed every frame.
