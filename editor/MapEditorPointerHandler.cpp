@@ -65,6 +65,9 @@ void MapEditorPointerHandler::Zoom(float cameraSize) {
 }
 
 void MapEditorPointerHandler::Update() {
+  // The mouse wheel zooms as a pinch does.
+  if (const glm::vec2 wheel = engine::Input::mouseScrollDelta(); wheel != glm::vec2(0.0f))
+    engine::Input::PinchByWheel(wheel);
   if (engine::Input::touchCount() < 2) {
     isZooming = false;
     return;

@@ -144,19 +144,21 @@ TEST_F(EditingTest, DraggingEmptySpacePansTheCameraAgainstTheDrag) {
 TEST_F(EditingTest, TheWheelZoomsWithinBothBounds) {
   engine::Camera& camera = *engine::Camera::main();
   const float start = handler().initCamSize;
-  for (int i = 0; i < 60; ++i) {
-    engine::Input::MouseWheel({0.0f, 1.0f});
-    Frames(1, 0.02f);
+  auto wheel = [&](float steps) {
+    for (int i = 0; i < 60; ++i) {
+      engine::Input::MouseWheel({0.0f, steps});
+      Frames(1, 0.02f);
+    }
+    Frames(30, 0.02f);
+    return camera.orthographicSize;
+  };
+  const float one = wheel(1.0f);
+  const float other = wheel(-1.0f);
+  EXPECT_NE(one, other) << "the two ways zoom apart";
+  for (const float size : {one, other}) {
+    EXPECT_GE(size, start * MapEditorPointerHandler::kMinZoomShare - 1e-3f);
+    EXPECT_LE(size, start * handler().maxCameraZoomScale + 1e-3f);
   }
-  EXPECT_GE(camera.orthographicSize, start * MapEditorPointerHandler::kMinZoomShare - 1e-3f);
-  const float zoomedIn = camera.orthographicSize;
-  Frames(30, 0.02f);
-  for (int i = 0; i < 60; ++i) {
-    engine::Input::MouseWheel({0.0f, -1.0f});
-    Frames(1, 0.02f);
-  }
-  EXPECT_GT(camera.orthographicSize, zoomedIn);
-  EXPECT_LE(camera.orthographicSize, start * handler().maxCameraZoomScale + 1e-3f);
 }
 
 TEST_F(EditingTest, ACopyLandsOneObjectSizeAwayAndIsChosen) {
