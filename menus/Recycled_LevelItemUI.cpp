@@ -6,9 +6,9 @@
 #include "foundation/feedback/AudioManager.h"
 #include "foundation/screens/NoticePanel.h"
 #include "foundation/screens/UISceneEvent.h"
+#include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
 #include "menus/LevelArt.h"
-#include "menus/MenuDoors.h"
 #include "menus/PriceText.h"
 #include "menus/Recycled_MenuUIController.h"
 #include "services/VelmoBridge.h"
@@ -158,13 +158,13 @@ void Recycled_LevelItemUI::OnClickItem() {
 
 void Recycled_LevelItemUI::NotEnoughCoins() {
   // The coin tab of the inventory, when it stands; the level list stays open otherwise.
-  MenuDoors& doors = Seam<MenuDoors>::current();
+  CoinShopDoor& shop = Seam<CoinShopDoor>::current();
   UIScene* inventory =
       Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kInventoryScreen);
-  if (inventory && doors.inventoryOpen()) {
+  if (inventory && shop.open()) {
     UISceneEvent& screens = UISceneEvent::Instance();
     screens.OnOpenClick(*inventory);
-    doors.ShowCoinTab();
+    shop.ShowCoinTab();
     if (UIScene* list =
             Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kLevelListScreen))
       screens.OnExitClick(*list);

@@ -15,11 +15,12 @@
 #include "foundation/feedback/AudioManager.h"
 #include "foundation/screens/NoticePanel.h"
 #include "foundation/screens/PopUpEvent.h"
-#include "foundation/scenes/SceneLoadFollowUps.h"
-#include "foundation/wiring/Seam.h"
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/screens/UISceneManager.h"
-#include "menus/MenuDoors.h"
+#include "foundation/wiring/CoinShopDoor.h"
+#include "foundation/wiring/Seam.h"
+#include "menus/doors/RankingDoor.h"
+#include "menus/doors/VersusDoor.h"
 #include "services/VelmoBridge.h"
 
 namespace {
@@ -183,11 +184,11 @@ void Recycled_MenuUIController::QuitGame() {
 }
 
 void Recycled_MenuUIController::ShowCoinBar() {
-  Seam<SceneLoadFollowUps>::current().ShowShopOpenButton(true);
+  Seam<CoinShopDoor>::current().ShowShopOpenButton(true);
 }
 
 void Recycled_MenuUIController::HideCoinBar() {
-  Seam<SceneLoadFollowUps>::current().ShowShopOpenButton(false);
+  Seam<CoinShopDoor>::current().ShowShopOpenButton(false);
 }
 
 void Recycled_MenuUIController::PressedEditorBtn() {
@@ -214,7 +215,7 @@ bool Recycled_MenuUIController::RefuseOffline() const {
 }
 
 void Recycled_MenuUIController::StartMatchSearch() {
-  Seam<MenuDoors>::current().StartMatchSearch();
+  Seam<VersusDoor>::current().StartMatchSearch();
   SetShown(raycastPrevent, true);
 }
 
@@ -239,7 +240,7 @@ void Recycled_MenuUIController::PressedRankingBtn() {
     NoticePanel::Instance().Show("You must play at least 1 match PvP to see ranking");
     return;
   }
-  Seam<MenuDoors>::current().OpenRanking();
+  Seam<RankingDoor>::current().OpenRanking();
 }
 
 void Recycled_MenuUIController::clickWhenFindMatch() {

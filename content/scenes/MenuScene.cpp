@@ -22,10 +22,12 @@
 #include "foundation/screens/UISceneManager.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "foundation/widgets/CanvasAdapter.h"
+#include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
-#include "menus/MenuDoors.h"
 #include "menus/Recycled_MenuUIController.h"
 #include "menus/StoredSwitchIcon.h"
+#include "menus/doors/RankingDoor.h"
+#include "menus/doors/VersusDoor.h"
 #include "services/VelmoBridge.h"
 
 using namespace ui_parts;
@@ -125,7 +127,7 @@ void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool ranking) {
 
 void BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus) {
   Stack(bar, false);
-  const bool inventoryOpen = Seam<MenuDoors>::current().inventoryOpen();
+  const bool inventoryOpen = Seam<CoinShopDoor>::current().open();
   bar.gameObject().SetActive(inventoryOpen || versus);  // no empty bar while both doors wait
   AnimatedButton& inventory =
       Button("Inventory", bar.transform(), "ui/menu/inventory", {0.0f, 0.0f}, kRoundButton);
@@ -200,7 +202,7 @@ void BuildMenuScene() {
 
   auto& hub = engine::GameObject::Create("MenuUIController")->AddComponent<Hub>();
   hub.canDestroyOnLoad = true;
-  const bool versus = Seam<MenuDoors>::current().versusOpen();
+  const bool versus = Seam<VersusDoor>::current().open();
   const GameData* catalogue = GameData::instance();
   const int levelCount = catalogue ? static_cast<int>(catalogue->levelList.size()) : 0;
 
@@ -217,7 +219,7 @@ void BuildMenuScene() {
   UIScene& home = BuildHome(canvas, hub, levelList, bars);
   home.transform().SetAsFirstSibling();
   BuildLeftBar(*bars.leftArea, hub);
-  BuildRightBar(*bars.rightArea, hub, Seam<MenuDoors>::current().rankingOpen());
+  BuildRightBar(*bars.rightArea, hub, Seam<RankingDoor>::current().open());
   BuildBottomBar(*bars.belowArea, hub, versus);
   levelList.transform().SetAsLastSibling();
   editorPanel.transform().SetAsLastSibling();
@@ -227,7 +229,7 @@ void BuildMenuScene() {
   hub.PopUpRank = &BuildRankUpPopup(canvas, [target = engine::Ref<Hub>(hub)] {
     if (target) target->PressedRankingBtn();
   });
-  if (Seam<MenuDoors>::current().rankingOpen()) BuildRankingPopup(canvas);
+  if (Seam<RankingDoor>::current().open()) BuildRankingPopup(canvas);
   hub.CheckInternet = &BuildNoInternetNotice(canvas);
   // While an opponent is searched, a tap anywhere says why the menu does not answer.
   engine::Image& blocker = Dim("RaycastPrevent", canvas, engine::Color::clear());

@@ -8,6 +8,7 @@
 #include "foundation/scenes/HeldSceneLoad.h"
 #include "foundation/scenes/SceneLoadFollowUps.h"
 #include "foundation/widgets/CoinPane.h"
+#include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
 #include "foundation/wiring/ServiceSlot.h"
 
@@ -149,10 +150,10 @@ void LoadUIAsync::FollowUp(std::string_view sceneName) {
   } else if (sceneName == "editor") {
     currentScene = eTypeScene::Editor;
     followUps.BuildNewMap(mapName);
-    followUps.ShowShopOpenButton(false);
+    Seam<CoinShopDoor>::current().ShowShopOpenButton(false);
   } else if (sceneName == "menu") {
     currentScene = eTypeScene::Home;
-    followUps.ShowShopOpenButton(true);
+    Seam<CoinShopDoor>::current().ShowShopOpenButton(true);
   } else if (sceneName == "gameplay") {
     currentScene = eTypeScene::Offline;
   } else if (sceneName == "OnlineFake") {

@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
-// What scene switching asks of the subsystems around it: the map list and the map builder
-// of a map scene (the editor's map storage) and the coin shop's open button. The editor and
-// the shop register their own while they stand; until then this base answers "no maps" and
-// does nothing else, so every load still works. Registered through Seam.
+// What scene switching asks of the map editor: the map list and the map builder of a map
+// scene (the editor's map storage). The editor registers its own while it stands; until then this
+// base answers "no maps" and does nothing else, so every load still works. Registered through Seam.
 class SceneLoadFollowUps {
  public:
   virtual ~SceneLoadFollowUps() = default;
@@ -23,8 +22,6 @@ class SceneLoadFollowUps {
   virtual void BuildChosenMap(bool /*editing*/) {}
   // In a freshly loaded editor: makes an empty map named `name` and opens it for editing.
   virtual void BuildNewMap(const std::string& /*name*/) {}
-  // Shows or hides the coin shop's open button.
-  virtual void ShowShopOpenButton(bool /*shown*/) {}
   // The current scene plays or edits a custom map (the map builder's isEditor flag).
   virtual bool playingCustomMap() const { return false; }
 };

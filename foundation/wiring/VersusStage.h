@@ -4,8 +4,8 @@ namespace engine {
 class AudioSource;
 }
 
-// What the shared physics classes (kits, explosives) ask of the versus match when no
-// single-player run stands. The versus match registers its own through Seam while it lives;
+// What the shared physics classes (kits, explosives) and the power bar ask of the versus match when
+// no single-player run stands. The versus match registers its own through Seam while it lives;
 // until then this base answers that no match stands, so those classes play silent and still.
 class VersusStage {
  public:
@@ -21,4 +21,6 @@ class VersusStage {
   virtual void ShakeCamera(float /*duration*/, float /*strength*/) {}
   // Hides the match's use-kit button.
   virtual void HideUseKitButton() {}
+  // Launches the player's doll at `power` (0 to 1) from the power bar.
+  virtual void LaunchDoll(float /*power*/) {}
 };

@@ -4,8 +4,9 @@
 #include "foundation/catalogue/items/ShopType.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/scenes/SceneLoadFollowUps.h"
-#include "foundation/screens/NoticePanel.h"
+#include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
+#include "foundation/wiring/VersusStage.h"
 #include "gameplay/kits/Kit.h"
 #include "gameplay/run/GameController.h"
 #include "services/VelmoBridge.h"
@@ -34,14 +35,11 @@ void RunScreenDoors::LogEvent(const std::string& name) {
 }
 
 bool RunScreenDoors::CheckEnoughCoin(int price) {
-  const PlayerPersistentData* store = PlayerPersistentData::instance();
-  if (store && store->Coin() >= price) return true;
-  NoticePanel::Instance().Show("Not enough coin, get more coin here");
-  return false;
+  return Seam<CoinShopDoor>::current().CheckEnoughCoin(price);
 }
 
 void RunScreenDoors::ShowShopOpenButton(bool shown) {
-  Seam<SceneLoadFollowUps>::current().ShowShopOpenButton(shown);
+  Seam<CoinShopDoor>::current().ShowShopOpenButton(shown);
 }
 
 void RunScreenDoors::ConsumeChosenKit(const GameController& run) {
@@ -52,4 +50,8 @@ void RunScreenDoors::ConsumeChosenKit(const GameController& run) {
 
 bool RunScreenDoors::isCustomMap() const {
   return Seam<SceneLoadFollowUps>::current().playingCustomMap();
+}
+
+void RunScreenDoors::LaunchVersus(float power) {
+  Seam<VersusStage>::current().LaunchDoll(power);
 }

@@ -23,8 +23,8 @@ class RunScreenDoors {
   virtual void HideBanner();
   virtual void LogEvent(const std::string& name);
 
-  // Whether the coins cover `price`; when they do not, the coin shop opens. Without the shop:
-  // the coins are compared and a shortfall is told by a toast.
+  // Whether the coins cover `price`; when they do not, the coin shop opens (the coin shop's
+  // door).
   virtual bool CheckEnoughCoin(int price);
   // Shows or hides the coin shop's open button.
   virtual void ShowShopOpenButton(bool shown);
@@ -36,6 +36,7 @@ class RunScreenDoors {
   virtual bool isCustomMap() const;
   // Slides the unlock-mission toast and the new-map notice away at once.
   virtual void CancelMissionNotices() {}
-  // Launches the versus match's doll (the power bar without a single-player run).
-  virtual void LaunchVersus(float /*power*/) {}
+  // Launches the versus match's doll (the power bar without a single-player run): the versus
+  // stage's launch.
+  virtual void LaunchVersus(float power);
 };

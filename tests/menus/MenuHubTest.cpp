@@ -14,7 +14,8 @@
 #include "foundation/screens/ClaimPopUp_DataLoad.h"
 #include "foundation/screens/UISceneManager.h"
 #include "foundation/wiring/Seam.h"
-#include "menus/MenuDoors.h"
+#include "menus/doors/RankingDoor.h"
+#include "menus/doors/VersusDoor.h"
 #include "services/VelmoBridge.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -165,17 +166,24 @@ TEST_F(MenuHubTest, OfflineTheNoticeShowsOnceUntilTheFlagIsCleared) {
   EXPECT_EQ(PlayerPrefs::GetInt("HasInternetYet?", 0), 0);
 }
 
-// The versus match as it registers itself once it stands.
-class RecordingDoors final : public MenuDoors {
+// The versus match and its leaderboard as they register themselves once they stand.
+class RecordingVersusDoor final : public VersusDoor {
  public:
-  explicit RecordingDoors(int& searches, int& rankings)
-      : searches_(searches), rankings_(rankings) {}
-  bool versusOpen() const override { return true; }
+  explicit RecordingVersusDoor(int& searches) : searches_(searches) {}
+  bool open() const override { return true; }
   void StartMatchSearch() override { ++searches_; }
-  void OpenRanking() override { ++rankings_; }
 
  private:
   int& searches_;
+};
+
+class RecordingRankingDoor final : public RankingDoor {
+ public:
+  explicit RecordingRankingDoor(int& rankings) : rankings_(rankings) {}
+  bool open() const override { return true; }
+  void OpenRanking() override { ++rankings_; }
+
+ private:
   int& rankings_;
 };
 
@@ -183,9 +191,13 @@ class RecordingDoors final : public MenuDoors {
 class RecordingDoorsScope {
  public:
   RecordingDoorsScope() {
-    Seam<MenuDoors>::Register(std::make_unique<RecordingDoors>(searches, rankings));
+    Seam<VersusDoor>::Register(std::make_unique<RecordingVersusDoor>(searches));
+    Seam<RankingDoor>::Register(std::make_unique<RecordingRankingDoor>(rankings));
   }
-  ~RecordingDoorsScope() { Seam<MenuDoors>::Register(nullptr); }
+  ~RecordingDoorsScope() {
+    Seam<VersusDoor>::Register(nullptr);
+    Seam<RankingDoor>::Register(nullptr);
+  }
   RecordingDoorsScope(const RecordingDoorsScope&) = delete;
   RecordingDoorsScope& operator=(const RecordingDoorsScope&) = delete;
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "foundation/wiring/Seam.h"
-#include "menus/MenuDoors.h"
+#include "menus/doors/RankingDoor.h"
 #include "versus/leaderboard/ClaimPopUpRank.h"
 #include "versus/leaderboard/RankType.h"
 #include "versus/leaderboard/RankingChildUI.h"
@@ -180,9 +180,9 @@ void BuildPresentsPopup(RankingUi& ui, engine::Transform& canvas) {
   ui.popupPresents = root.gameObject();
 }
 
-class RankingDoor final : public MenuDoors {
+class LeaderboardDoor final : public RankingDoor {
  public:
-  bool rankingOpen() const override { return true; }
+  bool open() const override { return true; }
   void OpenRanking() override { RankingUi::Instance().Init(); }
 };
 
@@ -225,5 +225,5 @@ void BuildRankingPopup(engine::Transform& canvas) {
 }
 
 void RegisterRankingDoor() {
-  Seam<MenuDoors>::Register(std::make_unique<RankingDoor>());
+  Seam<RankingDoor>::Register(std::make_unique<LeaderboardDoor>());
 }

@@ -12,15 +12,20 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/widgets/CoinPane.h"
 #include "foundation/scenes/LoadUIAsync.h"
 #include "foundation/scenes/SceneLoadFollowUps.h"
+#include "foundation/widgets/CoinPane.h"
+#include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
-// Records what the loader asks of the map subsystem and the shop; three saved maps.
+void RecordCall(std::vector<std::string>& calls, std::string call) {
+  calls.push_back(engine::SceneManager::GetActiveScene().name() + ": " + std::move(call));
+}
+
+// Records what the loader asks of the map subsystem (three saved maps) and of the shop.
 class RecordingFollowUps : public SceneLoadFollowUps {
  public:
   explicit RecordingFollowUps(std::vector<std::string>& calls) : calls_(calls) {}
@@ -29,12 +34,20 @@ class RecordingFollowUps : public SceneLoadFollowUps {
   void BuildEditorMapGround() override { Record("ground"); }
   void BuildChosenMap(bool editing) override { Record(editing ? "build editing" : "build"); }
   void BuildNewMap(const std::string& name) override { Record("new " + name); }
-  void ShowShopOpenButton(bool shown) override { Record(shown ? "shop on" : "shop off"); }
 
  private:
-  void Record(std::string call) {
-    calls_.push_back(engine::SceneManager::GetActiveScene().name() + ": " + std::move(call));
+  void Record(std::string call) { RecordCall(calls_, std::move(call)); }
+  std::vector<std::string>& calls_;
+};
+
+class RecordingShopDoor : public CoinShopDoor {
+ public:
+  explicit RecordingShopDoor(std::vector<std::string>& calls) : calls_(calls) {}
+  void ShowShopOpenButton(bool shown) override {
+    RecordCall(calls_, shown ? "shop on" : "shop off");
   }
+
+ private:
   std::vector<std::string>& calls_;
 };
 
@@ -44,12 +57,16 @@ class LoadUIAsyncTest : public testing_support::EngineTest {
     for (const char* name : {"Boot", "menu", "gameplay", "editor", "OnlineFake"})
       engine::SceneManager::AddToBuildList(name, [](engine::Scene&) {});
     Seam<SceneLoadFollowUps>::Register(std::make_unique<RecordingFollowUps>(calls_));
+    Seam<CoinShopDoor>::Register(std::make_unique<RecordingShopDoor>(calls_));
     BuildLoader();
     coinPane_ = engine::GameObject::Create("CoinPane");
     coinPane_->AddComponent<CoinPane>();
     engine::DontDestroyOnLoad(*coinPane_);
   }
-  ~LoadUIAsyncTest() override { Seam<SceneLoadFollowUps>::Register(nullptr); }
+  ~LoadUIAsyncTest() override {
+    Seam<SceneLoadFollowUps>::Register(nullptr);
+    Seam<CoinShopDoor>::Register(nullptr);
+  }
 
   void BuildLoader() {
     engine::GameObject* root = engine::GameObject::Create("LoadUIAsync");
@@ -66,8 +83,8 @@ class LoadUIAsyncTest : public testing_support::EngineTest {
     loader_->chrismas = &chrismas.gameObject();
     loader_->bicycleChristmas = &engine::RectTransform::Create("bicycle", &chrismas.transform());
     loader_->progressChristmas = &engine::RectTransform::Create("prog", &chrismas.transform())
-                                     .gameObject()
-                                     .AddComponent<engine::Image>();
+                                      .gameObject()
+                                      .AddComponent<engine::Image>();
   }
 
   // Runs frames until the running load has hidden its overlay (at most 5 s).
