@@ -17,7 +17,7 @@ const engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 void EditedObjectInfo::OnGameStart(bool isEventHolderEnabled) {
   gameObject().SetActive(isEventHolderEnabled);
   if (!isEventHolderEnabled)
-    if (engine::Component* motion = moving.get()) motion->SetEnabled(true);
+    if (MovingObjInEditor* motion = moving.get()) motion->SetEnabled(true);
   if (!coll) return;
   engine::Timers::Cancel(colliderSwitch_);
   // Owned by the root, which stays active while this holder is hidden for play.

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/catalogue/MovingObjInEditor.h"
 
 namespace engine {
 class Collider;
@@ -33,7 +34,7 @@ class EditedObjectInfo : public engine::Component {
   engine::Ref<engine::Collider> coll;
   engine::Ref<engine::GameObject> obj;
   // The motion component switched on for play (a saw or a piston), when the object has one.
-  engine::Ref<engine::Component> moving;
+  engine::Ref<MovingObjInEditor> moving;
   engine::Ref<engine::BoxCollider> boxCollider;
   bool onChosenned = false;
   bool canBeOverlapped = false;

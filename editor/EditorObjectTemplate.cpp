@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/catalogue/MovingObjInEditor.h"
 #include "foundation/catalogue/ObjectKinds.h"
 
 namespace {
@@ -16,6 +17,9 @@ engine::Prefab EditorObjectTemplate(const ObjectKind& kind, DataClasses::Type ty
   return {kind.name, [kind, type, highlight](engine::GameObject& root) {
             engine::GameObject& object = *engine::GameObject::Create("Object", &root.transform());
             if (kind.prefab) kind.prefab.build(object);
+            // A saw or a piston holds still while it is edited.
+            auto* motion = object.GetComponentInChildren<MovingObjInEditor>(true);
+            if (motion) motion->SetEnabled(false);
 
             engine::GameObject& holder =
                 *engine::GameObject::Create(EditedObjectInfo::kHolderName, &root.transform());
@@ -37,5 +41,6 @@ engine::Prefab EditorObjectTemplate(const ObjectKind& kind, DataClasses::Type ty
             info.rotatable = kind.rotatable;
             info.squareResizable = kind.squareResizable;
             info.canBeOverlapped = kind.canBeOverlapped;
+            info.moving = motion;
           }};
 }

@@ -1,5 +1,6 @@
 #include "content/levels/BuiltInKinds.h"
 
+#include "content/levels/TrapKinds.h"
 #include "content/templates/ArtLibrary.h"
 #include "content/templates/ExplosiveTemplates.h"
 #include "engine/core/GameObject.h"
@@ -123,4 +124,5 @@ void EnsureBuiltInKinds() {
   tnt.squareResizable = true;
   tnt.icon = "traps/tnt_barrel";
   ObjectKinds::Register(std::move(tnt));
+  RegisterTrapKinds();
 }

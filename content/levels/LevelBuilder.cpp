@@ -9,10 +9,12 @@
 #include "content/templates/ExplosiveTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/catalogue/ObjectKinds.h"
 #include "gameplay/props/Ground.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/props/PropPlacer.h"
@@ -217,6 +219,17 @@ LevelBuilder& LevelBuilder::MeteorShower(glm::vec2 at, glm::vec2 x, int timers) 
   shower.boundLeft = x.x;
   shower.boundRight = x.y;
   shower.numSpawn = timers;
+  return *this;
+}
+
+LevelBuilder& LevelBuilder::Trap(std::string_view kind, glm::vec2 at, float angle) {
+  engine::GameObject* trap = ObjectKinds::Instantiate(kind, &root_.transform());
+  if (!trap) {
+    engine::Log::Error("level {}: no trap kind '{}'", root_.name(), kind);
+    return *this;
+  }
+  trap->transform().SetLocalPosition({at, 0.0f});
+  trap->transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
   return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/levels/LevelScenery.h"
@@ -47,6 +48,9 @@ class LevelBuilder {
   // A meteor shower at `at`, dropping meteors from x.min to x.max units to its sides with
   // `timers` spawn timers.
   LevelBuilder& MeteorShower(glm::vec2 at, glm::vec2 x, int timers);
+  // A trap or turret of a registered kind (ObjectKinds: "Saw", "NormalTurret", ...) standing
+  // at `at`, turned `angle` degrees.
+  LevelBuilder& Trap(std::string_view kind, glm::vec2 at, float angle = 0.0f);
   LevelBuilder& Spawns(glm::vec2 noVehicle, glm::vec2 vehicle);
   LevelBuilder& Bounds(glm::vec2 x, glm::vec2 y);
   // The look of the level; set before the pieces (their surface strips take its colour).

@@ -2,13 +2,12 @@
 
 #include <glm/glm.hpp>
 
-#include "content/templates/ArtLibrary.h"
+#include "content/templates/TrapParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/SpriteRenderer.h"
 #include "foundation/catalogue/items/Prop.h"
 #include "gameplay/traps/ExplodingBlade.h"
 #include "gameplay/traps/LaserBullet.h"
@@ -19,7 +18,8 @@ namespace {
 
 // Units: game units, the doll's mass units (the doll weighs about 19), impulses in
 // mass * units / s, speeds in units per second, times in game seconds.
-constexpr int kTrapSortingOrder = 15;
+using trap_parts::Picture;
+using trap_parts::Shot;
 
 struct Blast {
   float triggerForce;
@@ -34,22 +34,6 @@ void Arm(Explosive& explosive, const Blast& blast) {
   explosive.blowRadius = blast.blowRadius;
   explosive.shakeDuration = blast.shakeDuration;
   explosive.explosionClip = engine::AudioClip::Load("explosion");
-}
-
-void Picture(engine::GameObject& object, const char* art, glm::vec2 size) {
-  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = ArtLibrary::Sprite(art, size);
-  sprite.sortingOrder = kTrapSortingOrder;
-}
-
-// A shot a turret carries: a kinematic body with a trigger, moved by its flight.
-void Shot(engine::GameObject& root, glm::vec2 size, const char* art) {
-  engine::RigidbodyDef def;
-  def.mass = 0.3f;
-  def.isKinematic = true;
-  root.AddComponent<engine::Rigidbody>(def);
-  root.AddComponent<engine::BoxCollider>(glm::vec3(size, 1.0f)).SetTrigger(true);
-  Picture(root, art, size);
 }
 
 }  // namespace

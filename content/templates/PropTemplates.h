@@ -3,5 +3,5 @@
 #include "engine/core/Prefab.h"
 
 // The prop templates by prop id, as the catalogue's props list numbers them; an empty prefab
-// for a prop that has no template yet.
+// for an id it does not list.
 engine::Prefab PropTemplate(int propID);

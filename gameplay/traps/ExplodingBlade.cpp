@@ -11,16 +11,11 @@
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/GameTimeManager.h"
 #include "gameplay/run/WholeNumbers.h"
+#include "gameplay/traps/TrapTargets.h"
 
 namespace {
 
 constexpr std::int64_t kVibrateMs = 80;
-
-DollPart* PartOf(const engine::Collider& c) {
-  if (DollPart* part = c.gameObject().GetComponent<DollPart>()) return part;
-  const engine::Rigidbody* body = c.attachedRigidbody();
-  return body ? body->gameObject().GetComponent<DollPart>() : nullptr;
-}
 
 }  // namespace
 
@@ -44,7 +39,7 @@ void ExplodingBlade::attach(engine::Collider& c) {
   }
   Vibration::Vibrate(kVibrateMs);
   engine::Log::Info("earthquake");
-  if (DollPart* part = PartOf(c)) {
+  if (DollPart* part = trap_targets::PartOf(c)) {
     if (engine::Collider* own = collider.get()) part->IgnoreCollider(*own);
     part->ControlDamage(TruncateToInt(speed * part->partDamageMulti), c.transform().position());
     if (const Doll* doll = part->doll.get()) doll->NoVelocity();

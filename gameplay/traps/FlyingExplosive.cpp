@@ -1,16 +1,9 @@
 #include "gameplay/traps/FlyingExplosive.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "gameplay/props/Level.h"
-
-namespace {
-
-constexpr float kFeelAhead = 1.0f;  // units
-
-}  // namespace
+#include "gameplay/traps/FlightStep.h"
 
 void FlyingExplosive::Awake() {
   collider = gameObject().GetComponent<engine::Collider>();
@@ -25,14 +18,7 @@ void FlyingExplosive::shoot() {
 
 void FlyingExplosive::Update() {
   if (!flying) return;
-  const glm::vec3 from = transform().position();
-  const float step = speed * engine::Time::deltaTime();
-  transform().SetPosition(from + shootVector * step);
-  // The ray feels one unit ahead of the new position, and covers the step just flown too, so
-  // a fast shot cannot pass through a thin wall between two frames. Triggers (prop slots,
-  // other shots) are felt through OnTriggerEnter, not the ray.
-  hitR = engine::Physics::Raycast(from, shootVector, step + kFeelAhead, engine::Physics::kAllLayers,
-                                  engine::QueryTriggerInteraction::Ignore);
+  hitR = FlightStep(transform(), shootVector, speed);
   if (!hitR) return;
   engine::Collider* hit = hitR->collider.get();
   if (hit && !hit->attachedRigidbody()) OnSolidAhead(*hit);

@@ -13,6 +13,7 @@
 #include "engine/render/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "foundation/catalogue/ObjectKinds.h"
+#include "gameplay/traps/Saw.h"
 #include "tests/editor/EditorTest.h"
 
 namespace {
@@ -44,16 +45,21 @@ TEST_F(EditingTest, ThePaletteShowsTheKindsThatStandInTypeOrderAndATapPlacesOne)
       engine::GameObject::Find("EditorCanvas")->transform().FindDeep("Cells");
   ASSERT_NE(cells, nullptr);
   ASSERT_EQ(cells->childCount(), DataClasses::IObjectsByType::kTypeCount);
-  for (const Type shown : {Type::Ground, Type::Ramp, Type::BrickWall, Type::BounceBall, Type::TNT})
+  for (const Type shown :
+       {Type::Ground, Type::Ramp, Type::BrickWall, Type::Saw, Type::BounceBall, Type::BladeTurret,
+        Type::ArrowTurret, Type::Boxing, Type::Pistol, Type::Steam, Type::SawPendulum,
+        Type::LazerTurret, Type::SpringTrap, Type::BearTrap, Type::TNT})
     EXPECT_TRUE(cells->GetChild(static_cast<int>(shown))->gameObject().activeSelf())
         << DataClasses::TypeName(shown);
-  const bool sawStands = ObjectKinds::Find("Saw") != nullptr;
-  EXPECT_EQ(cells->GetChild(static_cast<int>(Type::Saw))->gameObject().activeSelf(), sawStands);
+  for (const Type hidden : {Type::BigFan, Type::SpeedUp})
+    EXPECT_EQ(cells->GetChild(static_cast<int>(hidden))->gameObject().activeSelf(),
+              ObjectKinds::Find(DataClasses::TypeName(hidden)) != nullptr)
+        << DataClasses::TypeName(hidden);
 
-  TapObject(cells->GetChild(static_cast<int>(Type::TNT)));
+  TapObject(cells->GetChild(static_cast<int>(Type::Saw)));
   ASSERT_EQ(maps().PlacedObjects().size(), 1u);
   EditedObjectInfo& placed = *maps().PlacedObjects().front();
-  EXPECT_EQ(placed.type, Type::TNT);
+  EXPECT_EQ(placed.type, Type::Saw);
   const glm::vec3 camera = engine::Camera::main()->transform().position();
   EXPECT_FLOAT_EQ(placed.transform().parent()->position().x, camera.x);
   EXPECT_FALSE(placed.onChosenned) << "a placed object is not chosen";
@@ -302,6 +308,29 @@ TEST_F(EditingTest, DeletingAnObjectWithinTheColliderDelayIsSafe) {
   engine::Object::Destroy(&info.transform().parent()->gameObject());
   Frames(150, 0.02f);
   EXPECT_FALSE(collider);
+}
+
+TEST_F(EditingTest, ASawHoldsStillWhileEditedSpinsForPlayAtTheMapsSpeed) {
+  EditedObjectInfo& info = Place(Type::Saw, {0.0f, 0.0f}, {1.0f, 1.0f});
+  ASSERT_TRUE(info.moving);
+  auto* saw = info.obj->GetComponentInChildren<Saw>(true);
+  ASSERT_NE(saw, nullptr);
+  EXPECT_EQ(static_cast<engine::Component*>(saw), info.moving.get());
+  const float before = saw->rotator->localEulerAngles().z;
+  Frames(10);
+  EXPECT_EQ(saw->rotator->localEulerAngles().z, before) << "still while edited";
+  ObjectKinds::Find("Saw")->setSpinSpeed(*info.obj, 120.0f);
+  EXPECT_EQ(saw->rotateSpeed, 120.0f);
+  info.OnGameStart(false);
+  EXPECT_TRUE(saw->enabled());
+  Frames(30);
+  EXPECT_NE(saw->rotator->localEulerAngles().z, before);
+
+  EditedObjectInfo& piston = Place(Type::Pistol, {20.0f, 0.0f}, {1.0f, 1.0f});
+  ASSERT_TRUE(piston.moving);
+  EXPECT_FALSE(piston.moving->enabled());
+  piston.OnGameStart(false);
+  EXPECT_TRUE(piston.moving->enabled());
 }
 
 TEST(SignedAngle, CounterClockwiseIsPositiveAndZeroVectorsGiveZero) {

@@ -308,6 +308,77 @@ Samples Explosion() {
   return Finish(s, 0.9f);
 }
 
+// Teeth biting in: a grinding rasp that rises and stops.
+Samples SawCut() {
+  Samples s = sfx::Noise(NoiseDef{.duration = 0.22f,
+                                  .env = Envelope{0.003f, 0.15f, 0.4f, 0.08f},
+                                  .volume = 0.7f,
+                                  .filter = Filter::BandPass,
+                                  .hz = 2200.0f,
+                                  .endHz = 3600.0f,
+                                  .q = 2.5f},
+                         93);
+  sfx::Mix(s,
+           sfx::Tone(ToneDef{.wave = Wave::Saw,
+                             .hz = 240.0f,
+                             .endHz = 320.0f,
+                             .duration = 0.2f,
+                             .env = Envelope{0.003f, 0.15f, 0.3f, 0.06f},
+                             .volume = 0.4f,
+                             .tremoloHz = 60.0f,
+                             .tremoloDepth = 0.6f}),
+           0.0f);
+  return Finish(s, 0.7f);
+}
+
+// A bowstring's twang and the whoosh of the arrow leaving.
+Samples ArrowShoot() {
+  Samples s = sfx::Tone(ToneDef{.wave = Wave::Triangle,
+                                .hz = 220.0f,
+                                .endHz = 180.0f,
+                                .duration = 0.12f,
+                                .env = Envelope{0.001f, 0.1f, 0.0f, 0.06f},
+                                .volume = 0.6f,
+                                .vibratoHz = 30.0f,
+                                .vibratoSemitones = 0.8f,
+                                .vibratoDecay = 0.05f});
+  sfx::Mix(s,
+           sfx::Noise(NoiseDef{.duration = 0.18f,
+                               .env = Envelope{0.02f, 0.12f, 0.0f, 0.05f},
+                               .volume = 0.35f,
+                               .filter = Filter::BandPass,
+                               .hz = 1800.0f,
+                               .endHz = 600.0f,
+                               .q = 1.2f},
+                      95),
+           0.01f);
+  return Finish(s, 0.6f);
+}
+
+// An arrowhead striking home: a dry thunk and a short quiver.
+Samples ArrowHit() {
+  Samples s = Kick(0.5f);
+  sfx::Mix(s,
+           sfx::Noise(NoiseDef{.duration = 0.02f,
+                               .env = Envelope{0.0005f, 0.015f, 0.0f, 0.01f},
+                               .volume = 0.6f,
+                               .filter = Filter::BandPass,
+                               .hz = 2600.0f,
+                               .q = 1.0f},
+                      97),
+           0.0f);
+  sfx::Mix(s,
+           sfx::Tone(ToneDef{.wave = Wave::Triangle,
+                             .hz = 150.0f,
+                             .duration = 0.15f,
+                             .env = Envelope{0.002f, 0.12f, 0.0f, 0.05f},
+                             .volume = 0.3f,
+                             .tremoloHz = 24.0f,
+                             .tremoloDepth = 0.8f}),
+           0.01f);
+  return Finish(s, 0.7f);
+}
+
 constexpr SoundRecipe kSounds[] = {
     {"homeBG", HomeMusic},
     {"btn_Click", ButtonClick},
@@ -324,6 +395,9 @@ constexpr SoundRecipe kSounds[] = {
     {"Bounce", Bounce},
     {"Ouch", Ouch},
     {"explosion", Explosion},
+    {"sawCut", SawCut},
+    {"arrowShoot", ArrowShoot},
+    {"arrowHit", ArrowHit},
 };
 
 }  // namespace
