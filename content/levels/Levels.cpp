@@ -126,7 +126,7 @@ void Stairway(LevelBuilder& b) {
   b.Spawns({0, 90}, {0, 90}).Bounds({-50, 460}, {-20, 400});
   b.Box({-15, 85}, {50, 10});
   b.Stairs({10, 90}, 36, 7.0f, 2.5f);
-  b.Trap("Pistol", {45, 88}).Trap("Boxing", {95, 63});
+  b.Trap("Pistol", {172, 45}).Trap("Boxing", {385, 2.5f});
   b.Arena({-50, 460}, 0, 400);
   b.Slot({40, 88}).Slot({120, 68}).Slot({200, 48});
 }
@@ -174,7 +174,7 @@ void CanyonJump(LevelBuilder& b) {
   b.Box({55, -40}, {90, 40});
   b.Box({300, 25}, {300, 70});
   b.Ramp({150, 60}, {200, 40});
-  b.Trap("ArrowTurret", {160, 61.8f}).Trap("BombTurret", {100, -18.2f});
+  b.Trap("ArrowTurret", {160, 61.8f}).Trap("BombTurret", {120, -58.2f});
   b.Arena({-60, 520}, -60, 460);
   b.Slot({60, -10}).Slot({230, 70});
 }
@@ -192,7 +192,7 @@ void SawMill(LevelBuilder& b) {
   b.Box({150, 22}, {30, 4}, -10);
   b.Box({220, 10}, {40, 4});
   b.Box({270, 40}, {6, 80});
-  b.Trap("Saw", {120, 1.6f}).Trap("Saw", {185, 1.6f}).Trap("SawPendulum", {252, 20});
+  b.Trap("Saw", {86, 17}).Trap("Saw", {355, 1.6f}).Trap("SawPendulum", {252, 20});
   b.Arena({-50, 380}, 0, 360);
   b.Slot({90, 26}).Slot({150, 34}).Slot({220, 22}).Slot({300, 12});
 }
@@ -211,7 +211,7 @@ void SkiJump(LevelBuilder& b) {
   b.Ramp({150, 50}, {175, 58});
   b.Surface(0.5f, 0.0f);
   b.Ramp({220, 40}, {480, 0});
-  b.Trap("SpringTrap", {300, 28.5f}, -8.75f);
+  b.Trap("SpringTrap", {212, 1});
   b.Arena({-50, 700}, 0, 500);
   b.Slot({170, 68}).Slot({330, 28});
 }
@@ -227,7 +227,7 @@ void ArrowAlley(LevelBuilder& b) {
   b.Box({120, 55}, {8, 30});
   b.Box({240, 12}, {8, 24});
   b.Box({320, 50}, {8, 40});
-  b.Trap("NormalTurret", {100, 77}, 180).Trap("NormalTurret", {200, 1.8f});
+  b.Trap("NormalTurret", {100, 77}, 180).Trap("NormalTurret", {150, 1.8f});
   b.Slot({60, 12}).Slot({160, 12}).Slot({280, 12});
 }
 
@@ -242,7 +242,7 @@ void DemolitionDerby(LevelBuilder& b) {
   b.Bumper({60, 6}, {8, 12}).Bumper({130, 20}, {10, 10}).Bumper({180, 50}, {10, 10});
   b.Bumper({-80, 30}, {10, 10}).Bumper({100, 80}, {14, 6});
   b.Bricks({20, 0}, 3, 4).Bricks({150, 0}, 3, 6);
-  b.Trap("RoundBumper", {30, 20}).Trap("RoundBumper", {160, 30}).Trap("BouncyBall", {110, 10});
+  b.Trap("RoundBumper", {30, 20}).Trap("RoundBumper", {-112, 120}).Trap("BouncyBall", {-40, 10});
   b.Slot({40, 12}).Slot({90, 12}).Slot({200, 12});
 }
 
@@ -260,7 +260,7 @@ void Volcano(LevelBuilder& b) {
   b.Ramp({220, 70}, {240, 90});
   b.Ramp({240, 90}, {340, 0});
   b.Box({200, 35}, {76, 66});
-  b.Trap("Steam", {200, 70.8f});
+  b.Trap("Steam", {25, 0.8f}).Trap("Steam", {200, 70.8f});
   b.MeteorShower({200, 260}, {-190, 290}, 2);
   b.Slot({110, 55}).Slot({200, 80}).Slot({290, 55});
 }
@@ -275,7 +275,7 @@ void Skyscraper(LevelBuilder& b) {
   b.Box({40, 180}, {10, 3}).Box({52, 120}, {14, 3}).Box({38, 60}, {10, 3});
   b.Box({160, 40}, {30, 80});
   b.Box({260, 70}, {40, 140});
-  b.Trap("ArrowShower", {90, 150}).Trap("ArrowShower", {210, 100});
+  b.Trap("ArrowShower", {210, 100}).Trap("ArrowShower", {505, 140});
   b.Arena({-80, 520}, 0, 600);
   b.Slot({40, 192}).Slot({52, 132}).Slot({160, 92});
 }
@@ -309,7 +309,7 @@ void IceCave(LevelBuilder& b) {
               {4, 20 + static_cast<float>(i % 3) * 24});
   }
   b.Ramp({120, 0}, {180, 20}).Ramp({180, 20}, {200, 0});
-  b.Trap("BearTrap", {60, 0.6f}).Trap("Steam", {240, 0.8f});
+  b.Trap("BearTrap", {126, 2.6f}, 18.4f);
   b.Slot({100, 12}).Slot({260, 12});
 }
 

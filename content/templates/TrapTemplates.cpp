@@ -143,7 +143,7 @@ engine::Prefab Piston() {
             Picture(Child(head, "Ram", {0.0f, -2.4f}), "traps/piston_head", {4.0f, 4.8f});
             auto& piston = root.AddComponent<::Piston>();
             piston.mover = body;
-            piston.trigger = Zone(root, {5.0f, 9.0f}, {0.0f, -8.0f});
+            piston.trigger = Zone(root, {8.0f, 9.0f}, {0.0f, -8.0f});
             piston.amount = 6.0f;
             piston.time = 0.35f;
             piston.delay = 0.1f;

@@ -18,7 +18,7 @@ namespace {
 using trap_parts::Child;
 using trap_parts::Picture;
 
-constexpr float kWatchRadius = 25.0f;
+constexpr float kWatchRadius = 40.0f;
 
 struct Gun {
   const char* colour;  // the gun's body, over the art's red

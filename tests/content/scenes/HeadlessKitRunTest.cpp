@@ -96,8 +96,8 @@ TEST_F(HeadlessKitRun, BadKitsPropsAndPressesAreRefused) {
 
 TEST_F(HeadlessKitRun, BarrelsOnThePropSlotsBlowUpWhenTheDollHitsThem) {
   HeadlessRunOptions options = WithKit(-1, {});
-  options.level = 7;  // the alley: its slots stand on the floor in the doll's way
-  options.power = 0.4f;
+  options.level = 12;  // the ice cave: the doll slides into its first slot's barrel
+  options.power = 0.3f;
   options.seed = 4;
   options.props = {{0, 11}, {1, 11}};
   std::string error;
