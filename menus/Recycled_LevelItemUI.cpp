@@ -6,10 +6,10 @@
 #include "foundation/feedback/AudioManager.h"
 #include "foundation/screens/NoticePanel.h"
 #include "foundation/screens/UISceneEvent.h"
+#include "foundation/widgets/PriceText.h"
 #include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
 #include "menus/LevelArt.h"
-#include "menus/PriceText.h"
 #include "menus/Recycled_MenuUIController.h"
 #include "services/VelmoBridge.h"
 

@@ -203,10 +203,37 @@ void CatalogueTables::Fill(GameData& data) {
   data.achievementPool = LoadAchievements("achievements");
   data.BackgroundColors = LoadColors("colors", "background");
   data.PlatformColors = LoadColors("colors", "platform");
+  data.dollIcons = LoadNames("icons", "dolls");
+  data.vehicleIcons = LoadNames("icons", "vehicles");
+  data.kitIcons = LoadNames("icons", "kits");
+  data.propIcons = LoadNames("icons", "props");
   for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
     const std::string path = "lang/" + std::string(kLanguageNames[i]) + ".json";
     auto text = engine::Resources::LoadText(path);
     if (!text) engine::Log::Error("Language pack '{}' is missing", path);
     data.langPacks[i] = text.value_or(std::string());
   }
+}
+
+std::vector<std::string> CatalogueTables::LoadNames(std::string_view table,
+                                                    std::string_view field) {
+  std::vector<std::string> names;
+  const auto data = engine::Resources::LoadJson("catalogue/" + std::string(table));
+  const json* list =
+      data && data->is_object() && data->contains(field) ? &(*data)[std::string(field)] : nullptr;
+  if (!list || !list->is_array()) {
+    engine::Log::Error("Catalogue table '{}' has no name list '{}'", table, field);
+    return names;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const json& entry = (*list)[i];
+    if (entry.is_string()) {
+      names.push_back(entry.get<std::string>());
+    } else {
+      engine::Log::Error("Catalogue table '{}', {} entry {}: not a name; left empty", table, field,
+                         i);
+      names.emplace_back();
+    }
+  }
+  return names;
 }

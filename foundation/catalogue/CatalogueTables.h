@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,4 +27,7 @@ class CatalogueTables {
   static std::vector<GameAchievement> LoadAchievements(std::string_view table);
   // A list of "#RRGGBB" or "#RRGGBBAA" texts under `field` of the table.
   static std::vector<glm::vec4> LoadColors(std::string_view table, std::string_view field);
+  // A list of texts under `field` of the table (icon names by index); an entry that is not a
+  // text stays empty, so the later entries keep their indexes.
+  static std::vector<std::string> LoadNames(std::string_view table, std::string_view field);
 };

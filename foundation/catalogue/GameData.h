@@ -40,6 +40,8 @@ class GameData : public engine::Component {
   std::vector<glm::vec4> PlatformColors;    // RGBA, indexed by "LastPlatformId"
   std::vector<std::string> dollIcons;       // sprite names by doll id
   std::vector<std::string> vehicleIcons;    // by vehicle id + 1 (entry 0: no vehicle)
+  std::vector<std::string> kitIcons;        // by kit id (entry 0: no kit)
+  std::vector<std::string> propIcons;       // by prop id
   // The language packs' JSON texts, in kLanguageNames order.
   std::array<std::string, kLanguageNames.size()> langPacks;
 

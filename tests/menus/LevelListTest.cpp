@@ -11,9 +11,9 @@
 #include "engine/ui/PointerEventData.h"
 #include "foundation/scenes/LoadUIAsync.h"
 #include "foundation/screens/UISceneManager.h"
+#include "foundation/widgets/PriceText.h"
 #include "menus/LevelGridEvents.h"
 #include "menus/LevelOrder.h"
-#include "menus/PriceText.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace {

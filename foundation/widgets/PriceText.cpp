@@ -1,4 +1,4 @@
-#include "menus/PriceText.h"
+#include "foundation/widgets/PriceText.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "foundation/lists/GridItemEvent.h"
+
+class Recycled_ShopItemUI;
+
+// The click handler of the item picker's grid: a tap on a cell is that cell's clickItem for
+// the selection slot the picker is filling. A pressed cell shrinks until it is released.
+class IngameShop_GridItemEvent : public GridItemEvent {
+ public:
+  int propClickedIndex = 0;  // the selection slot being filled
+
+  // The cell that `hit` belongs to (the object itself or an ancestor), or null.
+  static Recycled_ShopItemUI* CellOf(engine::GameObject& hit);
+
+ protected:
+  bool ClickAction(engine::PointerEventData& eventData, engine::GameObject& clicked) override;
+  void UpAction() override;
+  void DownAction() override;
+};
