@@ -42,6 +42,10 @@ inline constexpr StoredKey<std::vector<TrialEntry>> ShopItemTempOwned{
 inline constexpr StoredKey<bool> UsingTicket{"UsingTicket", false};
 inline constexpr StoredKey<LocalDateTime> TicketTriggeredTime{"Ticket", "2017:12:20:00:00:00",
                                                               stored_form::kMoment};
+// The item the free-trial offer named last: its key and its display name.
+inline constexpr StoredKey<std::string> TempItemString{"tempItemString", "",
+                                                       stored_form::kPlainText};
+inline constexpr StoredKey<std::string> TempItemName{"tempItemName", "", stored_form::kPlainText};
 
 // Scores and run counts.
 inline constexpr StoredKey<std::vector<std::string>> BestScore{"BestScore", " 0:0",

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Random.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/screens/PopUpEvent.h"
@@ -14,6 +15,7 @@
 #include "gameplay/screens/Recycled_EndgameUIController.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
 #include "gameplay/screens/RunScreenDoors.h"
+#include "gameplay/screens/WatchForFreeTrialItem.h"
 
 namespace {
 
@@ -50,6 +52,43 @@ void IngameUIController::Start() {
   // The controller may have set up its run before this start: show that run's look now.
   if (run->State() != GAMESTATE::JUST_LOADED) OnGameStateChange(run->State());
   ShowScore(run->scoreP1.totalScore);
+  OfferFreeTrial();
+}
+
+bool IngameUIController::CheckShowFreeTrialDoll() {
+  dollList.clear();
+  const GameData* catalogue = data.get();
+  const PlayerPersistentData* store = playerData.get();
+  if (!catalogue || !store) return false;
+  for (const ItemTemplate& doll : catalogue->dollPoolPrefab)
+    if (!doll.isHide && !store->hasShopItem(doll.key(), doll.id)) dollList.push_back(doll);
+  return !dollList.empty();
+}
+
+bool IngameUIController::CheckShowFreeTrialVehicle() {
+  vehicleList.clear();
+  const GameData* catalogue = data.get();
+  const PlayerPersistentData* store = playerData.get();
+  if (!catalogue || !store) return false;
+  for (const ItemTemplate& vehicle : catalogue->vehiclePoolPrefab)
+    if (!store->hasShopItem(vehicle.key(), vehicle.id)) vehicleList.push_back(vehicle);
+  return !vehicleList.empty();
+}
+
+void IngameUIController::OfferFreeTrial() {
+  WatchForFreeTrialItem* offer = WatchForFreeTrialItem::instance();
+  const PlayerPersistentData* store = playerData.get();
+  if (!offer || !store) return;
+  if (store->ExistTmpItem()) {
+    const bool vehicle = engine::Random::Range(0, 2) == 1;
+    std::vector<ItemTemplate>& candidates = vehicle ? vehicleList : dollList;
+    if (vehicle ? CheckShowFreeTrialVehicle() : CheckShowFreeTrialDoll()) {
+      const int pick = engine::Random::Range(0, static_cast<int>(candidates.size()));
+      offer->SetData(candidates[static_cast<std::size_t>(pick)],
+                     vehicle ? SHOP_TYPE::VEHICLE : SHOP_TYPE::DOLL);
+    }
+  }
+  offer->setTempItemStatusText();
 }
 
 void IngameUIController::OnDestroy() {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "foundation/catalogue/items/ItemTemplate.h"
 #include "foundation/widgets/TextLabel.h"
 #include "gameplay/run/GameState.h"
 
@@ -39,9 +41,13 @@ class IngameUIController : public engine::Component {
   engine::Ref<TextLabel> lbBest;
   // Run once, instead of the end-of-run screen, at the next POSTGAME (set by the tutorial).
   std::function<void()> endgameCallback;
+  // The free-trial offer's candidates: dolls and vehicles the player does not own.
+  std::vector<ItemTemplate> dollList;
+  std::vector<ItemTemplate> vehicleList;
 
   void Awake() override;
-  // Subscribes to the run controller and shows the look of its current state.
+  // Subscribes to the run controller, shows the look of its current state and, while no
+  // trial is lent, may offer one.
   void Start() override;
   void OnDestroy() override;
 
@@ -51,6 +57,13 @@ class IngameUIController : public engine::Component {
   // Opens the end-of-run screen (as a popup, or as a full screen) and fills it with the score
   // sheet.
   void ShowEndgame(bool isPopUp);
+  // The offer's candidates: the dolls neither owned nor hidden; the vehicles not owned (hidden
+  // ones too). Whether one is left.
+  bool CheckShowFreeTrialDoll();
+  bool CheckShowFreeTrialVehicle();
+  // At the run's start, while no trial is lent: a doll or a vehicle, drawn with equal chance,
+  // offered at random among its candidates; none when the drawn kind has none.
+  void OfferFreeTrial();
   // Buttons: the banner ad.
   void ShowBanner();
   void HideBanner();

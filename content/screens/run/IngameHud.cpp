@@ -7,8 +7,10 @@
 #include "content/screens/UiParts.h"
 #include "content/screens/run/EndgameScreen.h"
 #include "content/screens/run/IngameParts.h"
+#include "content/screens/run/ItemPicker.h"
 #include "content/screens/run/KitCells.h"
 #include "content/screens/run/PausePanel.h"
+#include "content/screens/run/TrialAndTicket.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -150,6 +152,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
   hud.simulating = &pregame.gameObject();
   refs.belowGrid = &below.gameObject();
   refs.vehicleBtn = pregameButtons[1];
+  BuildTicketDisplay(below.transform(), refs);
   refs.ingameDetector = &pregame.gameObject();
 
   // The kit cells hang in a column at the left.
@@ -181,6 +184,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
   hud.groupBottomSimulating = &flight.gameObject();
 
   PowerBar(canvas, hud, refs);
+  BuildTrialOffer(canvas, BuildItemPicker(canvas));
 
   CanvasTextLabel& count = BoundLabel("lbCount", canvas, 280, {0.0f, 260.0f}, {600.0f, 320.0f},
                                       engine::TextAnchor::MiddleCenter, kGold);

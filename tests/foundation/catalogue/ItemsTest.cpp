@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,25 @@ TEST_F(ItemsTest, OwnershipRules) {
   for (const auto& c : cases) EXPECT_EQ(s.hasShopItem(c.key, c.id), c.owned) << c.key;
 }
 
-TEST_F(ItemsTest, TicketOwnsEveryVehicleButNoDoll) {
+TEST_F(ItemsTest, TicketOwnsEveryVehicleButNoDollWhileItRuns) {
   auto& s = store();
   s.SetUsingTicket(true);
+  s.SetTicketTriggeredTime(LocalClock::LocalNow());
   EXPECT_TRUE(s.hasShopItem("VEHICLE7", 7));
   EXPECT_TRUE(s.hasShopItem("VEHICLE0", 0));
   EXPECT_FALSE(s.hasShopItem("DOLL7", 7));
+  now_ += std::chrono::seconds(599);
+  EXPECT_TRUE(s.isUsingTicket());
+  // Past its end it reads as ended, before any countdown has noticed.
+  now_ += std::chrono::seconds(1);
+  EXPECT_FALSE(s.isUsingTicket());
+  EXPECT_FALSE(s.hasShopItem("VEHICLE7", 7));
+  EXPECT_EQ(PlayerPrefs::GetInt("UsingTicket"), 1);
+  // A start that does not read counts as long past.
+  PlayerPrefs::SetString("Ticket", "not a moment");
+  EXPECT_FALSE(s.isUsingTicket());
+  s.SetTicketTriggeredTime(LocalClock::LocalNow());
+  EXPECT_TRUE(s.isUsingTicket());
   s.SetUsingTicket(false);
   EXPECT_FALSE(s.hasShopItem("VEHICLE7", 7));
 }

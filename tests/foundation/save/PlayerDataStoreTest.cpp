@@ -117,6 +117,7 @@ TEST_F(PlayerDataStoreTest, ValuesWithRulesOfTheirOwn) {
   EXPECT_FALSE(s.isUsingTicket());
   s.SetUsingTicket(true);
   EXPECT_EQ(PlayerPrefs::GetInt("UsingTicket"), 1);
+  EXPECT_FALSE(s.isUsingTicket()) << "the default start lies long past";
 }
 
 TEST_F(PlayerDataStoreTest, DatesRoundTripAndMalformedReadsAsDefault) {

@@ -134,6 +134,8 @@ TEST_F(PlayerKeysTest, TextKeysRoundTripAndFallBack) {
   const TextCase<std::string> texts[] = {
       {keys::Name, "Name", "", "", "Bob", "Bob", std::nullopt, ""},
       {keys::BotDollName, "DollBotName", "DollBot", "DollBot", "Rex", "Rex", std::nullopt, ""},
+      {keys::TempItemString, "tempItemString", "", "", "VEHICLE3", "VEHICLE3", std::nullopt, ""},
+      {keys::TempItemName, "tempItemName", "", "", "Scooter", "Scooter", std::nullopt, ""},
       {keys::CustomFaceSlotOwned, "CustomFaceSlotOwned", "22000000000000", "22000000000000",
        "22100000000002", "22100000000002", "21", "21000000000000"},
   };

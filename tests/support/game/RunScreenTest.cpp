@@ -8,10 +8,11 @@
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/wiring/Seam.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/run/ScoreType.h"
 #include "gameplay/screens/IngameUIController.h"
 #include "gameplay/screens/Recycled_EndgameUIController.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
-#include "gameplay/run/ScoreType.h"
+#include "gameplay/screens/WatchForFreeTrialItem.h"
 
 void DoorCalls::WatchAds() {
   const auto pending = std::exchange(rewarded, {});
@@ -44,6 +45,14 @@ void RunScreenTest::StartRun(int levelID) {
       },
       30));
   Frames(1);
+  DismissTrialOffer();
+}
+
+void RunScreenTest::DismissTrialOffer() {
+  WatchForFreeTrialItem* offer = WatchForFreeTrialItem::instance();
+  if (!offer || !offer->popUp || !offer->popUp->gameObject().activeSelf()) return;
+  offer->ClickNo();
+  FramesUntil([offer] { return !offer->popUp->gameObject().activeSelf(); }, 60);
 }
 
 void RunScreenTest::EndRunWithScore(std::int64_t points, float power) {

@@ -61,8 +61,10 @@ class RunScreenTest : public testing_support::EngineTest {
   RunScreenTest();
   ~RunScreenTest() override;
 
-  // Loads the scene "gameplay" on level `levelID` and runs frames until the run is ready.
+  // Loads the scene "gameplay" on level `levelID`, runs frames until the run is ready and
+  // turns down a free-trial offer, as a player who came to play does.
   void StartRun(int levelID = 1);
+  void DismissTrialOffer();
   // Launches at `power`, adds `points` of damage at once and ends the run (no physics step
   // in between, so the sheet holds exactly those points).
   void EndRunWithScore(std::int64_t points, float power = 0.3f);
