@@ -11,6 +11,7 @@
 #include "gameplay/screens/IngameUIController.h"
 #include "gameplay/screens/Recycled_EndgameUIController.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
+#include "gameplay/screens/WatchForFreeTrialItem.h"
 
 void AutoLauncher::Update() {
   since_ += engine::Time::unscaledDeltaTime();
@@ -27,6 +28,13 @@ void AutoLauncher::Update() {
         return;
       }
       if (since_ < settleSeconds) return;
+      // A free-trial offer covers the run: turned down, as a player who came to play does.
+      if (WatchForFreeTrialItem* offer = WatchForFreeTrialItem::instance();
+          offer && offer->popUp && offer->popUp->gameObject().activeSelf()) {
+        offer->ClickNo();
+        since_ = 0.0f;
+        return;
+      }
       const auto* rect = bar->dismount->GetComponent<engine::RectTransform>();
       if (!rect) return;
       press_ = rect->worldRect().center();

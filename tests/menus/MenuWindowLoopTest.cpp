@@ -13,13 +13,13 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/scenes/LoadUIAsync.h"
 #include "foundation/save/PlayerPersistentData.h"
+#include "foundation/scenes/LoadUIAsync.h"
 #include "gameplay/run/GameController.h"
 #include "menus/Recycled_MenuUIController.h"
-#include "tests/support/game/MenuTest.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/MenuTest.h"
 
 namespace {
 
@@ -54,6 +54,11 @@ class MenuWindowLoop : public testing_support::EngineTest {
   static bool Shown(const char* name) {
     const engine::GameObject* object = engine::GameObject::Find(name);
     return object && object->activeInHierarchy();
+  }
+  // The free-trial offer's "no" button has popped in to its full size.
+  static bool NoTrialButtonIn() {
+    const engine::GameObject* button = engine::GameObject::Find("NoTrial");
+    return button && button->transform().localScale().x > 0.99f;
   }
 
   // A tap with the mouse in the middle of a canvas object.
@@ -108,6 +113,13 @@ TEST_F(MenuWindowLoop, DISABLED_InWindow) {
       << "the level loads and its run gets ready";
   // Launch with the power bar's button, as the player does.
   ASSERT_TRUE(RunUntil([] { return Shown("Dismount"); }, 5.0f)) << "the launch button shows";
+  // A free-trial offer may greet the run: the player turns it down.
+  window_->Run(30);
+  if (Shown("NoTrial")) {
+    ASSERT_TRUE(RunUntil([] { return NoTrialButtonIn(); }, 3.0f)) << "the offer's buttons come in";
+    Tap(&engine::GameObject::Find("NoTrial")->transform());
+    ASSERT_TRUE(RunUntil([] { return !Shown("FreeTrialPopup"); }, 3.0f)) << "the offer closes";
+  }
   Tap(&engine::GameObject::Find("Dismount")->transform());
   ASSERT_TRUE(
       RunUntil([] { return GameController::instance()->State() == GAMESTATE::SIMULATING; }, 5.0f))

@@ -40,6 +40,12 @@ bool Shown(const char* name) {
   return object && object->activeInHierarchy();
 }
 
+// The free-trial offer's "no" button has popped in to its full size.
+bool NoTrialButtonIn() {
+  const engine::GameObject* button = engine::GameObject::Find("NoTrial");
+  return button && button->transform().localScale().x > 0.99f;
+}
+
 // What a new player does in a real window, with real pointer events sent from outside the
 // process through the X server (xdotool): the free coins claimed, the level list scrolled
 // with the wheel to its last level, that level played to its end and both end-screen
@@ -119,6 +125,13 @@ class NewPlayerWindow : public testing_support::EngineTest {
     ASSERT_TRUE(RunUntil([] { return RunState() == GAMESTATE::PREGAME_READY; }, 20.0f));
     ASSERT_TRUE(RunUntil([] { return Shown("Dismount"); }, 5.0f)) << "the launch button shows";
     window_->Run(30);
+    // A free-trial offer may greet the run: the player turns it down.
+    if (Shown("NoTrial")) {
+      ASSERT_TRUE(RunUntil([] { return NoTrialButtonIn(); }, 3.0f))
+          << "the offer's buttons come in";
+      Click(&engine::GameObject::Find("NoTrial")->transform());
+      ASSERT_TRUE(RunUntil([] { return !Shown("FreeTrialPopup"); }, 3.0f)) << "the offer closes";
+    }
     Shot("launch.png");
     Click(&engine::GameObject::Find("Dismount")->transform());
     ASSERT_TRUE(RunUntil([] { return RunState() == GAMESTATE::SIMULATING; }, 5.0f))

@@ -43,9 +43,9 @@ void BuildTrialOffer(engine::Transform& canvas, Recycled_IngameShopUI& picker) {
   engine::Text& text = Caption("Offer", body, "", 40, {0.0f, -90.0f}, {660.0f, 110.0f});
   text.wrap = true;
   offer.desText = text;
-  AnimatedButton& watch = WideButton("Watch", body, "ui/button_green", "ui/ingame/icon_video",
+  AnimatedButton& watch = WideButton("WatchTrial", body, "ui/button_green", "ui/ingame/icon_video",
                                      {0.0f, -230.0f}, {460.0f, 130.0f}, "Watch");
-  AnimatedButton& no = WideButton("No", body, "ui/ingame/button_blue", {}, {0.0f, -360.0f},
+  AnimatedButton& no = WideButton("NoTrial", body, "ui/ingame/button_blue", {}, {0.0f, -360.0f},
                                   {340.0f, 100.0f}, "No thanks");
   const engine::Ref<WatchForFreeTrialItem> target = offer;
   watch.onClick().Subscribe(watch, [target] {

@@ -12,6 +12,8 @@
 #include "foundation/lists/Recycled_ShopItemUI.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/screens/NoticePanel.h"
+#include "gameplay/props/Level.h"
+#include "gameplay/props/PropPlacer.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/screens/Recycled_IngameShopUI.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
@@ -126,6 +128,43 @@ TEST_F(ItemPickerTest, TicketRefreshesReplaceTheVehicleGridWithoutGrowingTheScen
   EXPECT_FALSE(PaneOpen());
   ASSERT_TRUE(Recycled_ShopItemUI::noneItem());
   EXPECT_EQ(Ids(SHOP_TYPE::VEHICLE).front(), -1) << "the shared none cell is kept";
+}
+
+TEST_F(ItemPickerTest, TwoPropSlotsShareTheGridEachWithItsOwnMark) {
+  player().SetCoin(5000);
+  StartRun(0);
+  std::vector<PropPlacer*> slots =
+      run().currentLevel()->gameObject().GetComponentsInChildren<PropPlacer>(true);
+  ASSERT_GE(slots.size(), 2u);
+  PropPlacer& first = *slots[0];
+  PropPlacer& second = *slots[1];
+  EXPECT_EQ(first.clickIndex, 2);
+  EXPECT_EQ(second.clickIndex, 3);
+
+  first.Choose();
+  ASSERT_TRUE(PaneOpen());
+  const engine::GameObject* grid = Picker().shopGridByType[SHOP_TYPE::PROP].get();
+  Recycled_ShopItemUI* barrel = CellOf(SHOP_TYPE::PROP, 11);  // the TNT barrel
+  Recycled_ShopItemUI* none = CellOf(SHOP_TYPE::PROP, -1);
+  ASSERT_NE(barrel, nullptr);
+  ASSERT_NE(none, nullptr);
+  barrel->clickItem(Picker().gridItemEvent->propClickedIndex);  // buys
+  barrel->clickItem(Picker().gridItemEvent->propClickedIndex);  // places and closes
+  ASSERT_TRUE(first.currentProp);
+  EXPECT_EQ(first.currentProp->id, 11);
+  EXPECT_FALSE(second.currentProp);
+  Frames(30);
+
+  second.Choose();
+  EXPECT_EQ(Picker().shopGridByType[SHOP_TYPE::PROP].get(), grid);
+  EXPECT_EQ(Picker().gridItemEvent->propClickedIndex, 3);
+  EXPECT_TRUE(none->selectedText->activeSelf());
+  EXPECT_FALSE(barrel->selectedText->activeSelf());
+  Picker().hide();
+  Frames(30);
+  first.Choose();
+  EXPECT_TRUE(barrel->selectedText->activeSelf());
+  EXPECT_FALSE(none->selectedText->activeSelf());
 }
 
 // The player's own taps through the canvas: open the vehicle picker, buy, apply, launch.
