@@ -60,7 +60,6 @@ void Build(engine::GameObject& root) {
   icon.raycastTarget = false;
   icon.preserveAspect = true;
   item.sprItem = icon;
-  item.labelName = CellLabel("Name", cell, 30, {0.0f, 150.0f}, {250.0f, 44.0f});
 
   engine::RectTransform& locker = FullNode("Locker", cell);
   auto& padlock = locker.gameObject().AddComponent<engine::Image>();
@@ -78,7 +77,7 @@ void Build(engine::GameObject& root) {
   item.sprPrice = badge;
   item.labelPrice =
       CellLabel("PriceText", badge.transform(), 40, {112.0f, 2.0f}, {150.0f, 56.0f}, kGold);
-  CellLabel("Source", badge.transform(), 26, {88.0f, 2.0f}, {230.0f, 56.0f}, kGold)
+  CellLabel("Source", badge.transform(), 24, {110.0f, 2.0f}, {168.0f, 56.0f}, kGold)
       .gameObject()
       .SetActive(false);
   engine::Image& watch =
@@ -96,9 +95,12 @@ void Build(engine::GameObject& root) {
   item.selectBtn = &select.gameObject();
   engine::Image& selected =
       Part("Selected", cell, "ui/shop/selected", {0.0f, -140.0f}, {220.0f, 70.0f}, false);
-  Phrase(CellLabel("Caption", selected.transform(), 32, {14.0f, 3.0f}, {170.0f, 56.0f}),
+  Phrase(CellLabel("Caption", selected.transform(), 32, {22.0f, 3.0f}, {150.0f, 56.0f},
+                   {0.23f, 0.16f, 0.0f, 1.0f}),
          "Selected");
   item.selectedText = &selected.gameObject();
+  // Over the lock's tint, so a locked item's name reads as well as an owned one's.
+  item.labelName = CellLabel("Name", cell, 30, {0.0f, 150.0f}, {250.0f, 44.0f});
   item.OwnedText = CellLabel("OwnedText", cell, 28, {0.0f, -92.0f}, {240.0f, 40.0f}, kGold);
 }
 

@@ -103,15 +103,13 @@ bool Recycled_ShopItemUI::Owned() const {
 }
 
 void Recycled_ShopItemUI::ShowIcon(SHOP_TYPE kind, int index, glm::vec2 box, float unitScale) {
-  const GameData* data = GameData::instance();
-  if (data && (kind == SHOP_TYPE::DOLL || kind == SHOP_TYPE::VEHICLE || kind == SHOP_TYPE::KIT ||
-               kind == SHOP_TYPE::PROP)) {
-    icon = item_icons::Sprite(*data, kind, index);
-    if (!icon) engine::Log::Warning("item cell: no icon {} of {}", index, ShopTypeName(kind));
-  }
+  // A kind without icons, or an index outside the kind's list, keeps the icon shown.
+  if (const GameData* data = GameData::instance())
+    if (auto found = item_icons::Sprite(*data, kind, index)) icon = std::move(found);
   engine::Image* image = sprItem.get();
   if (!image) return;
   image->sprite = icon;
+  image->SetEnabled(icon != nullptr);  // no picture rather than a blank box
   image->preserveAspect = true;
   image->SetNativeSize();
   engine::RectTransform& rect = image->rectTransform();

@@ -94,7 +94,9 @@ void Recycled_IngameShopUI::Start() {
     return;
   }
   object->SetName("None");
-  none->setItem(-1, "none", 0, t, *this);
+  // Filled as the none vehicle, which has the picture of "none"; it serves every kind.
+  none->setItem(-1, "none", 0, SHOP_TYPE::VEHICLE, *this);
+  none->shopType = t;
   object->SetActive(false);
   none->noneItemSetup();
   noneItem = none;
@@ -206,11 +208,11 @@ void Recycled_IngameShopUI::BuildGrid(SHOP_TYPE kind, const std::vector<ItemTemp
     if (Recycled_ShopItemUI* cell = NewCell(cells, "Item " + std::to_string(i)))
       cell->setItem(item.id, item.itemName, item.price, kind, *this);
   }
-  FitToCells(*grid);
 }
 
 void Recycled_IngameShopUI::ShowInView(engine::GameObject& grid) const {
   grid.SetActive(true);
+  FitToCells(grid);  // the shared none cell may have come or gone
   IngameShop_GridItemEvent* handler = gridItemEvent.get();
   if (!handler) return;
   grid.transform().SetParent(&handler->transform(), false);

@@ -54,7 +54,8 @@ Recycled_IngameShopUI& BuildItemPicker(engine::Transform& canvas) {
   engine::Image& body = ui_parts::Picture("Body", root.transform(), "ui/shop/picker_panel",
                                           {0.0f, 40.0f}, kPanelSize, {0.5f, 0.0f});
   engine::Transform& panel = body.transform();
-  picker.lbBanner = Caption("Title", panel, "selectdoll", 64, {0.0f, 500.0f}, {760.0f, 100.0f});
+  picker.lbBanner = Caption("Title", panel, "selectdoll", 64, {0.0f, 500.0f}, {660.0f, 100.0f},
+                            engine::TextAnchor::MiddleCenter, {0.2f, 0.12f, 0.42f, 1.0f});
   AnimatedButton& close = IconButton("Close", panel, "ui/ingame/button_round_red", "ui/close",
                                      {450.0f, 510.0f}, 110.0f);
   const engine::Ref<Recycled_IngameShopUI> target = picker;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "foundation/catalogue/CatalogueTables.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/Localization.h"
+#include "foundation/lists/ItemIcons.h"
 #include "tests/support/game/FoundationTest.h"
 
 namespace {
@@ -138,6 +140,30 @@ TEST_F(CatalogueTest, ShippedCatalogueMakesAFairEconomy) {
   EXPECT_FALSE(data.PlatformColors.empty());
 }
 
+TEST_F(CatalogueTest, EveryItemHasAnIconThatStands) {
+  GameData& data = Started();
+  const struct {
+    SHOP_TYPE kind;
+    const std::vector<ItemTemplate>& pool;
+    int offset;  // vehicles by id + 1 (entry 0: no vehicle)
+  } kinds[] = {{SHOP_TYPE::DOLL, data.dollPoolPrefab, 0},
+               {SHOP_TYPE::VEHICLE, data.vehiclePoolPrefab, 1},
+               {SHOP_TYPE::KIT, data.kitPoolPrefab, 0},
+               {SHOP_TYPE::PROP, data.propPoolPrefab, 0}};
+  for (const auto& k : kinds) {
+    std::vector<int> indexes;
+    for (const ItemTemplate& item : k.pool) indexes.push_back(item.id + k.offset);
+    if (k.kind == SHOP_TYPE::VEHICLE || k.kind == SHOP_TYPE::KIT) indexes.push_back(0);  // none
+    for (const int index : indexes) {
+      const std::string name = item_icons::Name(data, k.kind, index);
+      ASSERT_FALSE(name.empty()) << ShopTypeName(k.kind) << " icon " << index;
+      EXPECT_TRUE(
+          std::filesystem::exists(engine::Application::contentPath() + "/art/" + name + ".svg"))
+          << name;
+    }
+  }
+}
+
 TEST_F(CatalogueTest, AchievementsCoverEveryElementAndEveryPackDescribesThem) {
   GameData& data = Started();
   ASSERT_GE(data.achievementPool.size(), 23u);
@@ -228,7 +254,7 @@ TEST_F(CatalogueTest, AchievementRecordsGoFromRunningToDoneToTaken) {
   EXPECT_EQ(PlayerPrefs::GetString("Rec1"), "5:0");
   data.AchievementUpdate(3, 5);
   EXPECT_EQ(PlayerPrefs::GetString("Rec0"), "13:1");  // done: further feeds are ignored
-  data.AchievementUpdate(99, 5);                       // no such element: nothing
+  data.AchievementUpdate(99, 5);                      // no such element: nothing
 
   data.GetRewardAchievement(3);  // pays the done record only
   EXPECT_EQ(store_->Coin(), 1200);

@@ -86,14 +86,20 @@ TEST_F(ShopItemCellTest, IconsFitThePickersAndTheInventorysBoxes) {
   inventory.setItem(3, "Astronaut", 1500, 0, SHOP_TYPE::DOLL, *host_);
   EXPECT_FLOAT_EQ(IconSize(inventory).x, 150.0f);
   EXPECT_FLOAT_EQ(inventory.sprItem->transform().localScale().x, 1.0f);
-  // The inventory's none vehicle shows smaller; an icon index outside the list shows none.
+  // The inventory's none vehicle shows smaller.
   Recycled_ShopItemUI& none = NewCell();
   none.setItem(-1, "none", 0, 0, SHOP_TYPE::VEHICLE, *host_);
   EXPECT_FLOAT_EQ(none.sprItem->transform().localScale().x, 0.73f);
   EXPECT_FALSE(Shown(none.locker));
+  // An icon index outside the kind's list keeps the picture shown; with none, none shows.
   Recycled_ShopItemUI& missing = NewCell();
   missing.setItem(400, "?", 10, SHOP_TYPE::PROP, *host_);
   EXPECT_EQ(missing.GetItemSprite(), nullptr);
+  EXPECT_FALSE(missing.sprItem->enabled());
+  const auto doll = picker.GetItemSprite();
+  picker.setItem(-1, "none", 0, SHOP_TYPE::PROP, *host_);
+  EXPECT_EQ(picker.GetItemSprite(), doll);
+  EXPECT_TRUE(picker.sprItem->enabled());
 }
 
 TEST_F(ShopItemCellTest, PickerFormShowsLockAndPriceOfALockedItemAndTheOwnedWithout) {
