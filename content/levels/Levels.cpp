@@ -126,7 +126,7 @@ void Stairway(LevelBuilder& b) {
   b.Spawns({0, 90}, {0, 90}).Bounds({-50, 460}, {-20, 400});
   b.Box({-15, 85}, {50, 10});
   b.Stairs({10, 90}, 36, 7.0f, 2.5f);
-  b.Trap("Pistol", {172, 45}).Trap("Boxing", {385, 2.5f});
+  b.Trap("Pistol", {172, 45});
   b.Arena({-50, 460}, 0, 400);
   b.Slot({40, 88}).Slot({120, 68}).Slot({200, 48});
 }
@@ -260,7 +260,7 @@ void Volcano(LevelBuilder& b) {
   b.Ramp({220, 70}, {240, 90});
   b.Ramp({240, 90}, {340, 0});
   b.Box({200, 35}, {76, 66});
-  b.Trap("Steam", {25, 0.8f}).Trap("Steam", {200, 70.8f});
+  b.Trap("Steam", {25, 0.8f}).Trap("Steam", {200, 70.8f}).Trap("Boxing", {50, 2.5f});
   b.MeteorShower({200, 260}, {-190, 290}, 2);
   b.Slot({110, 55}).Slot({200, 80}).Slot({290, 55});
 }

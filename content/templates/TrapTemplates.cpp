@@ -112,6 +112,11 @@ engine::Prefab SawPendulum() {
   return {"Swinging Saw", [](engine::GameObject& root) {
             constexpr float kArm = 12.0f;
             engine::GameObject& holder = Child(root, "Saw Pendulum", {0.0f, 0.0f});
+            // The arm hangs from a pivot of its own, which follows the trap wherever it is
+            // put (a slot, the editor's drag), not from a fixed point of the world.
+            engine::GameObject& pivot = Child(holder, "Pivot", {0.0f, 0.0f});
+            engine::Rigidbody& mount = KinematicBody(pivot, 1.0f);
+            Picture(Child(pivot, "Mount", {0.0f, 0.3f}), "traps/pendulum_mount", {2.0f, 1.5f}, 1);
             engine::GameObject& arm = Child(holder, "Arm", {0.0f, 0.0f});
             // Raised to one side; gravity swings it from there.
             arm.transform().SetLocalEulerAngles({0.0f, 0.0f, 70.0f});
@@ -120,9 +125,10 @@ engine::Prefab SawPendulum() {
             def.angularDrag = 0.0f;
             arm.AddComponent<engine::Rigidbody>(def);
             engine::HingeJointDef hinge;
+            hinge.joint.connectedBody = mount;
             arm.AddComponent<engine::HingeJoint>(hinge);
             engine::GameObject& rod = Child(arm, "Rod", {0.0f, -kArm * 0.5f});
-            Picture(rod, "traps/pendulum_arm", {0.8f, kArm}, -1);
+            Picture(rod, "traps/pendulum_arm", {1.6f, kArm}, -1);
             auto& pendulum = arm.AddComponent<::SawPendulum>();
             pendulum.sawPendulumForce = 140;
             pendulum.rotateSide = 1;

@@ -8,21 +8,27 @@
 #include "content/templates/TurretTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "gameplay/props/Ground.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/traps/BearTrap.h"
 #include "gameplay/traps/BearTrapTeeth.h"
+#include "gameplay/traps/BounceWhenHit.h"
+#include "gameplay/traps/Bouncy.h"
 #include "gameplay/traps/Boxing.h"
 #include "gameplay/traps/Piston.h"
 #include "gameplay/traps/Saw.h"
 #include "gameplay/traps/SawPendulum.h"
 #include "gameplay/traps/SpringTrap.h"
+#include "gameplay/traps/Steam.h"
 #include "gameplay/traps/Turrets.h"
 #include "tests/support/game/RunFixture.h"
 
@@ -234,6 +240,76 @@ TEST_F(MechanicalTraps, WithTheSoundOffASawLeavesTheDollsVoiceAlone) {
   EXPECT_TRUE(log_.Contains("sawColl"));
   EXPECT_TRUE(doll().allowSound);
   EXPECT_FALSE(saw.hitAudio->isPlaying());
+}
+
+TEST_F(MechanicalTraps, TheSteamLiftsEveryBodyInItsPlumeWhateverItsMass) {
+  auto& steam = Place<Steam>(trap_templates::SteamVent());
+  std::vector<engine::Rigidbody*> bodies;
+  for (const float mass : {0.5f, 8.0f}) {
+    engine::GameObject& box = *engine::GameObject::Create("Box");
+    box.transform().SetPosition(steam.transform().position() +
+                                glm::vec3(bodies.empty() ? -1.0f : 1.0f, 6.0f, 0.0f));
+    engine::RigidbodyDef def;
+    def.mass = mass;
+    bodies.push_back(&box.AddComponent<engine::Rigidbody>(def));
+    box.AddComponent<engine::BoxCollider>(glm::vec3(0.5f));
+  }
+  Frames(30);
+  for (const engine::Rigidbody* body : bodies)
+    EXPECT_NEAR(body->velocity().y, steam.windForce * 0.5f, steam.windForce * 0.1f);
+  EXPECT_NEAR(bodies[0]->velocity().y, bodies[1]->velocity().y, 1e-3f);
+}
+
+TEST_F(MechanicalTraps, TheBumperKicksADollPartAwayFromWhereItWasHit) {
+  engine::GameObject* object = engine::Instantiate(
+      trap_templates::Bumper(), part("Chest").rigidbody->position() + glm::vec3(0, 200, 0),
+      glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  auto& bumper = *object->GetComponent<BounceWhenHit>();
+  Frames(1);
+  engine::Rigidbody& chest = *part("Chest").rigidbody;
+  doll().NoVelocity();
+  engine::Collision hit;
+  hit.rigidbody = chest;
+  hit.gameObject = chest.gameObject();
+  engine::ContactPoint contact;
+  contact.point = chest.position() + glm::vec3(0.0f, 1.0f, 0.0f);
+  hit.contacts.push_back(contact);
+  bumper.OnCollisionEnter(hit);
+  Frames(1);
+  EXPECT_LT(chest.velocity().y, -5.0f);  // pushed down, away from the contact above it
+  // Only doll parts are kicked.
+  engine::GameObject& box = *engine::GameObject::Create("Box");
+  auto& body = box.AddComponent<engine::Rigidbody>();
+  box.AddComponent<engine::BoxCollider>();
+  hit.rigidbody = body;
+  hit.gameObject = box;
+  hit.contacts[0].point = body.position() + glm::vec3(0.0f, 1.0f, 0.0f);
+  bumper.OnCollisionEnter(hit);
+  Frames(1);
+  EXPECT_EQ(body.velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(MechanicalTraps, ABouncingBallLeavesTheGroundAtTheSameSpeedEveryTime) {
+  engine::Physics::SetGravity({0.0f, -60.0f, 0.0f});
+  const glm::vec3 at = part("Chest").rigidbody->position() + glm::vec3(300.0f, 0.0f, 0.0f);
+  engine::GameObject& ground = *engine::GameObject::Create("Ground");
+  ground.transform().SetPosition(at);
+  ground.AddComponent<engine::BoxCollider>(glm::vec3(20.0f, 2.0f, 1.0f));
+  ground.AddComponent<Ground>();
+  engine::GameObject* ball =
+      engine::Instantiate(trap_templates::BouncyBall(), at + glm::vec3(0.0f, 12.0f, 0.0f),
+                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  engine::Rigidbody& body = *ball->GetComponent<engine::Rigidbody>();
+  std::vector<float> takeOffs;
+  float last = 0.0f;
+  for (int i = 0; i < 400; ++i) {
+    Frames(1);
+    const float vy = body.velocity().y;
+    if (last <= 0.0f && vy > 0.0f) takeOffs.push_back(vy);
+    last = vy;
+  }
+  ASSERT_GE(takeOffs.size(), 3u);
+  for (const float v : takeOffs) EXPECT_NEAR(v, takeOffs[0], 0.05f * takeOffs[0]);
 }
 
 TEST_F(MechanicalTraps, AfterTheLevelsResetEveryTrapIsAtRestAndFiresAgain) {
