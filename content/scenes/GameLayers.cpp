@@ -21,10 +21,16 @@ void RegisterGameLayers() {
   engine::Layers::SetName(kGround, "Ground");
   engine::Layers::SetName(kPropPlacer, "PropPlacer");
   engine::Layers::SetName(kEditingClickable, "EditingClickable");
-  // The parts of one doll never touch each other; the two players' dolls and vehicles pass
-  // through each other; slots and the editor's object boxes are only tapped.
+  // The parts of one doll never touch each other, nor do those of one vehicle, nor the doll
+  // and the vehicle it sits in (it is held by its hold points, and its seat pose would jam the
+  // wheels); the two players' dolls and vehicles pass through each other; slots and the
+  // editor's object boxes are only tapped.
   engine::Physics::IgnoreLayerCollision(kPlayer1, kPlayer1);
   engine::Physics::IgnoreLayerCollision(kPlayer2, kPlayer2);
+  engine::Physics::IgnoreLayerCollision(kVehicle1, kVehicle1);
+  engine::Physics::IgnoreLayerCollision(kVehicle2, kVehicle2);
+  engine::Physics::IgnoreLayerCollision(kPlayer1, kVehicle1);
+  engine::Physics::IgnoreLayerCollision(kPlayer2, kVehicle2);
   for (int a : {kPlayer1, kVehicle1})
     for (int b : {kPlayer2, kVehicle2}) engine::Physics::IgnoreLayerCollision(a, b);
   for (int layer = 0; layer < engine::Layers::kCount; ++layer) {

@@ -20,9 +20,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
-#include "gameplay/kits/ExplodingKit.h"
 #include "foundation/scenes/SceneLoadFollowUps.h"
 #include "foundation/wiring/Seam.h"
+#include "gameplay/kits/ExplodingKit.h"
 #include "gameplay/kits/Kit.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/props/PropPlacer.h"
@@ -181,6 +181,10 @@ bool SetUpHeadlessRun(const HeadlessRunOptions& options, std::string& error) {
     error = fmt::format("there is no doll {}", options.doll);
     return false;
   }
+  if (options.vehicle >= 0 && !FindItem(data->vehiclePoolPrefab, options.vehicle)) {
+    error = fmt::format("there is no vehicle {}", options.vehicle);
+    return false;
+  }
   if (!CheckKitChoice(options, *data, error)) return false;
   if (onMap) {
     RegisterMapScenes();
@@ -237,7 +241,8 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
   const engine::Ref<Doll> flying = run->currentDoll();
   report.lowestY = std::numeric_limits<float>::infinity();
   if (const Doll* d = flying.get()) TrackParts(*d, report);
-  report.vehicle = run->currentVehicle() ? run->spawner.lastVehicleID : -1;
+  const engine::Ref<Vehicle> riding = run->currentVehicle();
+  report.vehicle = riding ? run->spawner.lastVehicleID : -1;
   report.kit = run->currentKit() ? run->spawner.lastKitID : -1;
   const float launched = engine::Time::time();
   auto since = [launched] { return engine::Time::time() - launched; };
@@ -266,6 +271,7 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
     report.byKind[static_cast<std::size_t>(type)] = sheet.tally(type);
   report.total = sheet.totalScore;
   report.ended = run->endedBy;
+  if (const Vehicle* v = riding.get()) report.vehicleBreaks = v->totalBreaks;
   if (const Doll* d = flying.get()) {
     report.flightTime = d->flight.TotalAirTime;
     report.flips = d->flight.TotalFlipCount;
@@ -292,6 +298,7 @@ std::string HeadlessRunReport::Format(const HeadlessRunOptions& options) const {
   out += fmt::format("flight     {:.2f} s, {} flips\n", flightTime, static_cast<int>(flips));
   out += fmt::format("broken     {}\n", Joined(broken));
   out += fmt::format("torn       {}\n", Joined(torn));
+  if (vehicle >= 0) out += fmt::format("wrecked    {} vehicle joints\n", vehicleBreaks);
   // Runs with nothing explosive print the sheet as it always was.
   if (!blownUp.empty()) out += fmt::format("blew up    {}\n", Blasts(blownUp));
   return out;

@@ -38,6 +38,7 @@ struct HeadlessRunReport {
   std::string dollName;
   int vehicle = -1;  // what the run played: a missing vehicle or kit falls back to none
   int kit = -1;
+  int vehicleBreaks = 0;                 // joints of the vehicle broken in the run
   std::array<std::int64_t, 6> byKind{};  // in SCORE_TYPE order
   std::int64_t total = 0;
   RunEnd ended = RunEnd::None;
@@ -61,8 +62,8 @@ struct HeadlessRunReport {
 // scene "gameplay" with the chosen level (or saved map, built as the map list plays it: on the
 // blank level, the end-of-run screen paying no run coins), doll, vehicle, kit and props (owned
 // or not), launches at the given power, presses the use-kit button at the given times and steps
-// 1/60 s frames until the run ends. Nothing when the level, the map, the doll, the kit, a prop
-// or a slot does not exist, or kit presses come without a kit (`error` says why).
+// 1/60 s frames until the run ends. Nothing when the level, the map, the doll, the vehicle, the
+// kit, a prop or a slot does not exist, or kit presses come without a kit (`error` says why).
 std::optional<HeadlessRunReport> PlayHeadlessRun(const HeadlessRunOptions& options,
                                                  std::string& error);
 

@@ -10,23 +10,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/catalogue/items/Prop.h"
 #include "gameplay/traps/ExplodingBlade.h"
+#include "gameplay/traps/Explosive.h"
 #include "gameplay/traps/LaserBullet.h"
 #include "gameplay/traps/Meteor.h"
 
 namespace explosive_templates {
-namespace {
-
-// Units: game units, the doll's mass units (the doll weighs about 19), impulses in
-// mass * units / s, speeds in units per second, times in game seconds.
-using trap_parts::Picture;
-using trap_parts::Shot;
-
-struct Blast {
-  float triggerForce;
-  float blowForce;
-  float blowRadius;
-  float shakeDuration;
-};
 
 void Arm(Explosive& explosive, const Blast& blast) {
   explosive.triggerForce = blast.triggerForce;
@@ -35,6 +23,11 @@ void Arm(Explosive& explosive, const Blast& blast) {
   explosive.shakeDuration = blast.shakeDuration;
   explosive.explosionClip = engine::AudioClip::Load("explosion");
 }
+
+namespace {
+
+using trap_parts::Picture;
+using trap_parts::Shot;
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include "content/templates/DollTemplate.h"
 #include "content/templates/KitTemplates.h"
 #include "content/templates/PropTemplates.h"
+#include "content/templates/VehicleTable.h"
+#include "content/templates/VehicleTemplate.h"
 #include "foundation/catalogue/GameData.h"
 
 namespace {
@@ -34,6 +36,9 @@ void AttachRunTemplates(GameData& data) {
     if (!kit.prefab) kit.prefab = KitTemplate(kit.id);
   for (ItemTemplate& prop : data.propPoolPrefab)
     if (!prop.prefab) prop.prefab = PropTemplate(prop.id);
+  for (ItemTemplate& vehicle : data.vehiclePoolPrefab)
+    if (const VehicleRow* row = FindVehicleRow(vehicle.id); row && !vehicle.prefab)
+      vehicle.prefab = VehicleTemplate(*row);
   for (LevelTemplate& level : data.levelList) AttachLevel(level);
   if (data.levelPrefab) AttachLevel(*data.levelPrefab);
 }

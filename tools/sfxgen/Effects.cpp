@@ -2,6 +2,7 @@
 
 #include "tools/sfxgen/Instruments.h"
 #include "tools/sfxgen/Sounds.h"
+#include "tools/sfxgen/VehicleSounds.h"
 
 namespace {
 
@@ -398,6 +399,10 @@ constexpr SoundRecipe kSounds[] = {
     {"sawCut", SawCut},
     {"arrowShoot", ArrowShoot},
     {"arrowHit", ArrowHit},
+    {"vehicleEngine", VehicleEngine},
+    {"vehicleHit", VehicleHit},
+    {"vehicleCrash", VehicleCrash},
+    {"canonShoot", CanonShoot},
 };
 
 }  // namespace
