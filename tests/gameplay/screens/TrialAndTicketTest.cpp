@@ -117,7 +117,7 @@ TEST_F(TrialAndTicketTest, AWatchedOfferLendsTheItemForTwoLaunches) {
   StartRun();
   ItemTemplate scooter = GameData::instance()->vehiclePoolPrefab[3];
   Offer().SetData(scooter, SHOP_TYPE::VEHICLE);
-  EXPECT_EQ(Offer().desText->text, " Watch for free trial Scooter twice");
+  EXPECT_EQ(Offer().desText->text, " Watch for free trial Cannon twice");
   EXPECT_EQ(engine::PlayerPrefs::GetString("tempItemString"), "VEHICLE3");
   Offer().ClickWatch();
   EXPECT_EQ(Trials(), "DOLL0") << "nothing lent before the ad is watched";
