@@ -1,6 +1,7 @@
-// A whole headless run at full power on each built-in level: simulated game seconds per wall
-// second of the flight (the goal is at least 500 times real time on one core; see
-// bench/goals.cpp), and of the whole run with the scene's set-up.
+// A whole headless run at full power on each built-in level, and on each vehicle (the monster
+// truck, id 6, is the heaviest): simulated game seconds per wall second of the flight (the goal
+// is at least 500 times real time on one core; see bench/goals.cpp), and of the whole run with
+// the scene's set-up.
 #include <benchmark/benchmark.h>
 
 #include "InProcessRun.h"
@@ -8,11 +9,10 @@
 
 namespace {
 
-void BM_FullPowerRun(benchmark::State& state) {
-  HeadlessRunOptions options;
-  options.level = static_cast<int>(state.range(0));
-  options.power = 1.0f;
-  options.seed = 7;
+constexpr int kVehicleLevel = 2;
+constexpr int kVehicleCount = 10;
+
+void MeasureRuns(benchmark::State& state, const HeadlessRunOptions& options) {
   double simulated = 0.0, flight = 0.0, whole = 0.0;
   for (auto _ : state) {
     const bench_support::TimedRun run = bench_support::PlayTimedRun(options);
@@ -28,6 +28,23 @@ void BM_FullPowerRun(benchmark::State& state) {
   state.counters["run_x_real_time"] = whole > 0.0 ? simulated / whole : 0.0;
   state.counters["game_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
 }
+void BM_FullPowerRun(benchmark::State& state) {
+  HeadlessRunOptions options;
+  options.level = static_cast<int>(state.range(0));
+  options.power = 1.0f;
+  options.seed = 7;
+  MeasureRuns(state, options);
+}
 BENCHMARK(BM_FullPowerRun)->DenseRange(0, LevelLayoutCount() - 1)->Unit(benchmark::kMillisecond);
+
+void BM_FullPowerVehicleRun(benchmark::State& state) {
+  HeadlessRunOptions options;
+  options.level = kVehicleLevel;
+  options.vehicle = static_cast<int>(state.range(0));
+  options.power = 1.0f;
+  options.seed = 7;
+  MeasureRuns(state, options);
+}
+BENCHMARK(BM_FullPowerVehicleRun)->DenseRange(0, kVehicleCount - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

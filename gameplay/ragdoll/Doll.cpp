@@ -20,6 +20,7 @@
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/GameTimeManager.h"
 #include "gameplay/vehicles/Vehicle.h"
+#include "gameplay/vehicles/VehiclePart.h"
 
 namespace {
 
@@ -134,10 +135,20 @@ void Doll::FixedUpdate() {
   }
   const bool wasGrounded = isGrounded;
   checkGD.clear();
-  isGrounded = root->CheckForGrounded(checkGD);
+  isGrounded = root->CheckForGrounded(checkGD) || RidesOnGround();
   CountAir(wasGrounded);
   CountFlips();
   posture.Step(*this);
+}
+
+bool Doll::RidesOnGround() {
+  // The seated doll touches no vehicle part (the two never collide): it stands on the ground
+  // through its hold while the vehicle does.
+  const Vehicle* vehicle = holdVehicle() ? holders.holdingVehicle.get() : nullptr;
+  if (!vehicle) return false;
+  for (const auto& ref : vehicle->parts)
+    if (const VehiclePart* part = ref.get(); part && part->CheckForGrounded(checkGD)) return true;
+  return false;
 }
 
 void Doll::CountAir(bool wasGrounded) {

@@ -106,6 +106,8 @@ class Doll : public InstantiateObject {
  private:
   // The sheet this doll scores on; null without a controller.
   Score* ScoreSheet() const;
+  // Held by a vehicle that touches ground.
+  bool RidesOnGround();
   void CountAir(bool wasGrounded);
   void CountFlips();
   bool SoundAllowed() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "content/scenes/HeadlessRun.h"
@@ -12,6 +13,10 @@ constexpr int kVehicles = 10;
 constexpr int kCrashLevel = 2;
 constexpr int kCrashVehicle = 6;
 
+bool IsDriven(int id) {
+  return id == 0 || id == 1 || id == 2 || id == 4 || id == 6;
+}
+
 class HeadlessVehicleRun : public testing_support::EngineTest {};
 
 TEST_F(HeadlessVehicleRun, AnUnknownVehicleIsRefused) {
@@ -23,7 +28,8 @@ TEST_F(HeadlessVehicleRun, AnUnknownVehicleIsRefused) {
 }
 
 // Every vehicle of the catalogue at a soft and a full launch: the doll rides it to an end
-// inside the level, nothing turns to NaN, and the sheet names the vehicle and its wreck.
+// inside the level, nothing turns to NaN, and the sheet names the vehicle and its wreck. A
+// soft roll of a driven vehicle breaks nothing.
 TEST_F(HeadlessVehicleRun, EveryVehicleRidesToAnEndAtAnyPower) {
   for (int id = 0; id < kVehicles; ++id)
     for (const float power : {0.2f, 1.0f}) {
@@ -43,6 +49,9 @@ TEST_F(HeadlessVehicleRun, EveryVehicleRidesToAnEndAtAnyPower) {
       EXPECT_GE(report->lowestY, report->levelBottom);
       EXPECT_NE(sheet.find("vehicle " + std::to_string(id) + ","), std::string::npos);
       EXPECT_NE(sheet.find("wrecked "), std::string::npos);
+      if (power < 0.5f && IsDriven(id)) {
+        EXPECT_EQ(report->vehicleBreaks, 0);
+      }
     }
 }
 
@@ -59,6 +68,29 @@ TEST_F(HeadlessVehicleRun, AHardCrashBreaksJointsForVehiclePoints) {
   SCOPED_TRACE(report->Format(options));
   EXPECT_GT(report->vehicleBreaks, 0);
   EXPECT_GT(report->byKind[static_cast<std::size_t>(SCORE_TYPE::VEHICLE)], 0);
+}
+
+// Random levels, dolls, vehicles, powers and seeds one after another in one engine, as the
+// game plays them.
+TEST_F(HeadlessVehicleRun, ManyRandomVehicleRunsEndInsideTheirLevels) {
+  std::mt19937 pick(20261229);
+  std::uniform_int_distribution<int> level(0, 13), doll(0, 25), vehicle(0, kVehicles - 1);
+  std::uniform_real_distribution<float> power(0.0f, 1.0f);
+  for (int i = 0; i < 100; ++i) {
+    HeadlessRunOptions options;
+    options.level = level(pick);
+    options.doll = doll(pick);
+    options.vehicle = vehicle(pick);
+    options.power = power(pick);
+    options.seed = pick();
+    std::string error;
+    const auto report = PlayHeadlessRun(options, error);
+    ASSERT_TRUE(report) << error;
+    SCOPED_TRACE(report->Format(options));
+    EXPECT_NE(report->ended, RunEnd::None);
+    EXPECT_TRUE(report->finite);
+    EXPECT_GE(report->lowestY, report->levelBottom);
+  }
 }
 
 }  // namespace
