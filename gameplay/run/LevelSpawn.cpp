@@ -40,5 +40,8 @@ Level* SpawnLevel(const GameData* data) {
   }
   if (engine::Transform* custom = data->customLevel.get())
     custom->SetParent(&level->transform(), true);
+  // A locked level played once from the new-map notice; it stays locked.
+  if (data->isFreeTrial)
+    engine::Log::Info("isFreeTrial: level {} plays as a free trial", level->levelName);
   return level;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -146,6 +147,21 @@ TEST_F(TrialAndTicketTest, AWatchedOfferLendsTheItemForTwoLaunches) {
   EXPECT_EQ(Trials(), "DOLL0");
   EXPECT_FALSE(Offer().itemStatus->activeSelf());
   EXPECT_FALSE(player().hasShopItem("VEHICLE3", 3));
+}
+
+TEST_F(TrialAndTicketTest, ANewMapTrialPlaysTheLockedLevelOnceAndTheResetEndsIt) {
+  player();
+  GameData::instance()->isFreeTrial = true;
+  StartRun(2);
+  const auto& lines = log_.lines();
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) {
+                           return line.find("isFreeTrial") != std::string::npos;
+                         }),
+            lines.end());
+  EXPECT_FALSE(player().hasShopItem("LEVEL2", 2)) << "the level stays locked";
+  run().resetSimulate();
+  EXPECT_FALSE(GameData::instance()->isFreeTrial);
 }
 
 TEST_F(TrialAndTicketTest, NoOfferWhenTheDrawnKindHasNoCandidates) {
