@@ -17,6 +17,13 @@
 #include "foundation/screens/UIScene.h"
 #include "foundation/catalogue/items/LevelTemplate.h"
 
+class CustomFace_GridItemEvent;
+class CustomFace_Item;
+class FaceCropExtension;
+namespace engine {
+class Texture;
+}
+
 // The hub of the scene "menu": the component its buttons call. When it wakes it lowers the
 // music and settles the versus lock, the rank-up popup and the no-internet notice; when it
 // starts it shows the consent button, the rank badge and the versus name. It also builds the
@@ -51,6 +58,13 @@ class Recycled_MenuUIController : public Singleton<Recycled_MenuUIController> {
   engine::Ref<UIScene> editorPanel;
   engine::Ref<UIScene> EnterNamePopUp;
   engine::Ref<engine::GameObject> raycastPrevent;  // blocks the menu during the search
+  // The custom-face screen.
+  engine::Ref<UIScene> customFaceScreen;
+  engine::Ref<engine::Transform> customFaceGrid;  // the no-face cell, then the slot cells
+  engine::Prefab customFaceItemTemplate;          // one CustomFace_Item cell
+  engine::Ref<CustomFace_Item> nonCustomFaceItem;
+  engine::Ref<CustomFace_GridItemEvent> customFace_GridItemEvent;
+  engine::Ref<FaceCropExtension> faceCropExtension;
 
   // The level list has not been built yet in this scene.
   bool firstTime = true;
@@ -71,7 +85,8 @@ class Recycled_MenuUIController : public Singleton<Recycled_MenuUIController> {
   // Flips the stored slow-motion flag.
   void Slow();
   void Share() {}
-  void PressedFaceCustomBtn() {}
+  // Builds the face grid and opens the custom-face screen.
+  void PressedFaceCustomBtn();
   void QuitGame();
   // Shows or hides the coin shop's open button.
   void ShowCoinBar();
@@ -103,6 +118,24 @@ class Recycled_MenuUIController : public Singleton<Recycled_MenuUIController> {
   void HideLevels() {}
   void HideConfirmUnlock() {}
 
+  // Custom faces. Builds the face grid again (earlier cells go): the no-face cell, then one
+  // cell per slot; the stored pick is marked when it names a used slot.
+  void ShowCustomFace();
+  // Opens the slot in hand for `price` coins (a locked slot only; an opened one goes straight
+  // to the gallery without charge), then opens the gallery.
+  void OpenCustomFaceSlot(int price);
+  // The same for a watched rewarded ad.
+  void PressedCustomFaceSlotAds();
+  // The popup enters its choose mode and the grid advances its openable cell.
+  void AfterOpenFaceSlot();
+  // Saves the shown crop into the slot in hand and picks it; a failed write keeps the slot
+  // and its old file and says so.
+  void SaveCustomFaceAtCurrentSlot();
+  // Writes `texture` as the face file of slot `index` (replacing it whole); false on failure.
+  static bool SaveCustomFace(const engine::Texture& texture, int index);
+  // A readable copy of `source`.
+  static std::shared_ptr<engine::Texture> duplicateTexture(const engine::Texture& source);
+
   // Screen `index` of the menu's screen list, or null when the list has none there.
   static UIScene* MenuScreen(int index);
 
@@ -110,6 +143,8 @@ class Recycled_MenuUIController : public Singleton<Recycled_MenuUIController> {
   std::shared_ptr<engine::Sprite> RankIcon(int rank) const;
 
  private:
+  // Opens the picture picker for the slot in hand; a picked picture goes to the cropper.
+  void OpenFaceGallery();
   void SettleVersusLock();
   void SettleRankUp();
   void SettleInternetNotice();

@@ -1,14 +1,17 @@
 #include "content/scenes/MenuScene.h"
 
 #include <functional>
+#include <vector>
 
 #include "content/screens/HubBars.h"
 #include "content/screens/RewardPopup.h"
 #include "content/screens/UiParts.h"
+#include "content/screens/menu/CustomFaceScreen.h"
 #include "content/screens/menu/LevelListScreen.h"
 #include "content/screens/menu/MapListPanel.h"
 #include "content/screens/menu/MenuPopups.h"
 #include "content/screens/menu/RankingPopup.h"
+#include "content/screens/menu/SettingsPopup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/screens/ClaimPopUp_DataLoad.h"
+#include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/screens/UISceneManager.h"
@@ -28,6 +32,8 @@
 #include "menus/StoredSwitchIcon.h"
 #include "menus/doors/RankingDoor.h"
 #include "menus/doors/VersusDoor.h"
+#include "menus/notices/DotNoticeItem.h"
+#include "menus/notices/NoticeItemController.h"
 #include "services/VelmoBridge.h"
 
 using namespace ui_parts;
@@ -69,6 +75,13 @@ void Stack(engine::RectTransform& bar, bool vertical) {
   layout->childAlignment = engine::TextAnchor::MiddleCenter;
   layout->childForceExpandWidth = false;
   layout->childForceExpandHeight = false;
+}
+
+// A notice dot on a button, shown while an item of those kinds can be bought.
+void AddNoticeDot(engine::Transform& button, std::vector<DotNoticeItem::ItemType> kinds) {
+  engine::Image& dot = Picture("NoticeDot", button, "ui/menu/dot", {52.0f, 52.0f}, {48.0f, 48.0f});
+  dot.raycastTarget = false;
+  dot.gameObject().AddComponent<DotNoticeItem>().items = std::move(kinds);
 }
 
 void AddSwitchIcon(AnimatedButton& button, std::string key, std::string_view on,
@@ -128,7 +141,15 @@ void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool ranking) {
 void BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus) {
   Stack(bar, false);
   const bool inventoryOpen = Seam<CoinShopDoor>::current().open();
-  bar.gameObject().SetActive(inventoryOpen || versus);  // no empty bar while both doors wait
+  HubButton("Face", bar.transform(), "ui/face/button", hub,
+            [](Hub& h) { h.PressedFaceCustomBtn(); });
+  AnimatedButton& settings =
+      Button("Settings", bar.transform(), "ui/settings/button", {0.0f, 0.0f}, kRoundButton);
+  const engine::Ref<UIScene> settingsPopup = BuildSettingsPopup(
+      bar.transform().root(), *settings.gameObject().GetComponent<engine::Image>());
+  settings.onClick().Subscribe(settings, [settingsPopup] {
+    if (settingsPopup) PopUpEvent::Instance().OnOpenClick(*settingsPopup);
+  });
   AnimatedButton& inventory =
       Button("Inventory", bar.transform(), "ui/menu/inventory", {0.0f, 0.0f}, kRoundButton);
   inventory.onClick().Subscribe(inventory, [] {
@@ -138,6 +159,8 @@ void BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus) {
         UISceneEvent::Instance().OnOpenClick(*screen);
   });
   inventory.gameObject().SetActive(inventoryOpen);
+  using Kind = DotNoticeItem::ItemType;
+  AddNoticeDot(inventory.transform(), {Kind::DOLL, Kind::VEHICLE, Kind::PROP});
   AnimatedButton& pvp =
       HubButton("PvP", bar.transform(), "ui/menu/pvp", hub, [](Hub& h) { h.PressedPvPBtn(); });
   pvp.gameObject().SetActive(versus);
@@ -185,6 +208,7 @@ UIScene& BuildHome(engine::Transform& canvas, Hub& hub, UIScene& levelList, UISc
     if (target && list) target->PressPlayBtn2(*list);
   });
   bars.middleButtons.push_back(&play.transform());
+  AddNoticeDot(play.transform(), {DotNoticeItem::ItemType::LEVEL});
   hub.menuUI = &home.transform();
   return screen;
 }
@@ -202,6 +226,10 @@ void BuildMenuScene() {
 
   auto& hub = engine::GameObject::Create("MenuUIController")->AddComponent<Hub>();
   hub.canDestroyOnLoad = true;
+  // Before the dots, which register with it when they wake.
+  engine::GameObject::Create("NoticeItemController")
+      ->AddComponent<NoticeItemController>()
+      .canDestroyOnLoad = true;
   const bool versus = Seam<VersusDoor>::current().open();
   const GameData* catalogue = GameData::instance();
   const int levelCount = catalogue ? static_cast<int>(catalogue->levelList.size()) : 0;
@@ -223,6 +251,8 @@ void BuildMenuScene() {
   BuildBottomBar(*bars.belowArea, hub, versus);
   levelList.transform().SetAsLastSibling();
   editorPanel.transform().SetAsLastSibling();
+  // The face screen with its popup, picker and cropper over it.
+  BuildCustomFaceScreen(canvas, hub, BannerRoom());
 
   UIScene& reward = BuildRewardPopup(canvas);
   hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/particles/ParticleSystem.h"
+#include "menus/settings/ChangeBloodColor.h"
 
 namespace run_effects {
 namespace {
@@ -52,32 +53,41 @@ engine::Prefab Make(const char* name, Burst b) {
 constexpr engine::Color kBloodDark{0.45f, 0.02f, 0.04f, 1.0f};
 constexpr engine::Color kBloodLight{0.80f, 0.08f, 0.10f, 1.0f};
 
+// A blood burst: its colour follows the remote setting "isRealBlood" when it starts.
+engine::Prefab Bleeding(const char* name, Burst b) {
+  engine::Prefab prefab = Make(name, b);
+  return {prefab.name, [build = std::move(prefab.build)](engine::GameObject& root) {
+            build(root);
+            root.AddComponent<ChangeBloodColor>();
+          }};
+}
+
 }  // namespace
 
 engine::Prefab Blood() {
-  return Make("Blood", {"effects/blood",
-                        10,
-                        {0.35f, 0.7f},
-                        {3.0f, 9.0f},
-                        {0.12f, 0.28f},
-                        {kBloodDark, kBloodLight},
-                        3.0f,
-                        0.1f,
-                        30,
-                        true});
+  return Bleeding("Blood", {"effects/blood",
+                            10,
+                            {0.35f, 0.7f},
+                            {3.0f, 9.0f},
+                            {0.12f, 0.28f},
+                            {kBloodDark, kBloodLight},
+                            3.0f,
+                            0.1f,
+                            30,
+                            true});
 }
 
 engine::Prefab TearBlood() {
-  return Make("TearBlood", {"effects/blood",
-                            3,
-                            {0.4f, 0.8f},
-                            {2.0f, 6.0f},
-                            {0.15f, 0.3f},
-                            {kBloodDark, kBloodLight},
-                            3.0f,
-                            0.05f,
-                            30,
-                            true});
+  return Bleeding("TearBlood", {"effects/blood",
+                                3,
+                                {0.4f, 0.8f},
+                                {2.0f, 6.0f},
+                                {0.15f, 0.3f},
+                                {kBloodDark, kBloodLight},
+                                3.0f,
+                                0.05f,
+                                30,
+                                true});
 }
 
 engine::Prefab Dust() {

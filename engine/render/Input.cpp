@@ -29,6 +29,7 @@ class InputSystem final : public EngineSystem {
   std::bitset<kButtons> buttons, buttonsDown, buttonsUp;
   glm::vec2 mouse{0.0f};
   glm::vec2 scroll{0.0f};
+  std::vector<std::string> dropped;
   float pinchSpan = 0.0f;     // 0: no wheel pinch
   float pendingPinch = 0.0f;  // wheel steps asked for the pinch during this frame
   float lastWheel = 0.0f;
@@ -102,6 +103,7 @@ class InputSystem final : public EngineSystem {
     buttonsDown.reset();
     buttonsUp.reset();
     scroll = glm::vec2(0.0f);
+    dropped.clear();
   }
 };
 
@@ -227,6 +229,16 @@ void Input::MouseButtonUp(int b, glm::vec2 p) {
 
 void Input::MouseWheel(glm::vec2 steps) {
   Write().scroll += steps;
+}
+
+const std::vector<std::string>& Input::droppedFiles() {
+  static const std::vector<std::string> kNone;
+  const InputSystem* s = Read();
+  return s ? s->dropped : kNone;
+}
+
+void Input::FileDropped(std::string path) {
+  Write().dropped.push_back(std::move(path));
 }
 
 void Input::PinchByWheel(glm::vec2 steps) {

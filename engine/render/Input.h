@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/KeyCode.h"
@@ -42,6 +43,8 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static glm::vec2 mousePosition();
   static glm::vec2 mouseScrollDelta();  // wheel steps since the last frame (y up: away)
+  // Paths of the files dropped on the window since the last frame.
+  static const std::vector<std::string>& droppedFiles();
 
   // Feeding. `position` in screen pixels from the lower left.
   static void KeyDown(KeyCode key);
@@ -56,6 +59,8 @@ class Input {
   // that zoom with a pinch; the touches move from the next frame on. Ignored while a real
   // touch is down.
   static void PinchByWheel(glm::vec2 steps);
+  // A file dropped on the window, read back through droppedFiles.
+  static void FileDropped(std::string path);
   static void FingerDown(int fingerId, glm::vec2 position);
   static void FingerMove(int fingerId, glm::vec2 position);
   static void FingerUp(int fingerId, glm::vec2 position);

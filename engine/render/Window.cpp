@@ -218,6 +218,12 @@ void Window::HandleEvent(const SDL_Event& e) {
       if (e.wheel.which != SDL_TOUCH_MOUSEID)
         Input::MouseWheel({e.wheel.preciseX, e.wheel.preciseY});
       break;
+    case SDL_DROPFILE:
+      if (e.drop.file) {
+        Input::FileDropped(e.drop.file);
+        SDL_free(e.drop.file);
+      }
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -15,17 +15,24 @@ engine::Color ColorOf(const glm::vec4& c) {
 
 }  // namespace
 
+int ChosenEntry(int stored, int count) {
+  return stored >= 0 && stored < count ? stored : 0;
+}
+
 LevelColours LevelColours::Chosen(const GameData& data, const PlayerPersistentData& player) {
   LevelColours colours;
-  const auto platform = static_cast<std::size_t>(player.LastPlatformId());
-  if (player.LastPlatformId() >= 0 && platform < data.PlatformColors.size()) {
-    colours.ground = ColorOf(data.PlatformColors[platform]);
+  const auto count = [](const std::vector<glm::vec4>& list) {
+    return static_cast<int>(list.size());
+  };
+  if (!data.PlatformColors.empty()) {
+    const int platform = ChosenEntry(player.LastPlatformId(), count(data.PlatformColors));
+    colours.ground = ColorOf(data.PlatformColors[static_cast<std::size_t>(platform)]);
     colours.ground.a = 1.0f;
     colours.hasGround = true;
   }
-  const auto background = static_cast<std::size_t>(player.LastBGId());
-  if (player.LastBGId() >= 0 && background < data.BackgroundColors.size()) {
-    colours.sky = ColorOf(data.BackgroundColors[background]);
+  if (!data.BackgroundColors.empty()) {
+    const int background = ChosenEntry(player.LastBGId(), count(data.BackgroundColors));
+    colours.sky = ColorOf(data.BackgroundColors[static_cast<std::size_t>(background)]);
     colours.hasSky = true;
   }
   return colours;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "foundation/catalogue/LevelColours.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "gameplay/run/GameController.h"
 
@@ -22,7 +23,7 @@ int NameNumber(const std::string& name) {
 
 void RandomHexagon::Start() {
   const PlayerPersistentData* data = PlayerPersistentData::instance();
-  const int chosen = data ? data->LastShapeId() : 0;
+  const int chosen = data ? ChosenEntry(data->LastShapeId(), kBackgroundShapeCount) : 0;
   if (NameNumber(gameObject().name()) != chosen + 1) return;
   engine::Log::Info("RandomHexagon: {}", gameObject().name());
   // The versus scene scatters within its level's bounds; without the run controller there is

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/screens/RatePopup.h"
 #include "content/screens/RewardPopup.h"
 #include "content/screens/UiParts.h"
 #include "content/screens/run/EndgameScreen.h"
@@ -20,11 +21,13 @@
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/widgets/CanvasAdapter.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/run/RunHooks.h"
 #include "gameplay/screens/IngameRefs.h"
 #include "gameplay/screens/IngameUIController.h"
 #include "gameplay/screens/PowerBarEvent.h"
 #include "gameplay/screens/Recycled_EndgameUIController.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
+#include "menus/rate/RatePanel.h"
 
 using namespace ingame_parts;
 
@@ -206,6 +209,11 @@ IngameUIController& BuildIngameHud(GameController& run) {
     if (!live || live->State() == GAMESTATE::PAUSE) return;
     live->pauseGame();
     if (pauseTarget) PopUpEvent::Instance().OnOpenClick(*pauseTarget);
+  });
+
+  RatePanel& rate = BuildRatePopup(canvas);
+  RunHooks::showRatePanel().Subscribe(rate, [target = engine::Ref<RatePanel>(rate)] {
+    if (target) target->Show();
   });
 
   UIScene& reward = BuildRewardPopup(canvas);
