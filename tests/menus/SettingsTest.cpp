@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "foundation/catalogue/LevelColours.h"
 #include "menus/settings/BGColorChange.h"
 #include "menus/settings/ChangeBloodColor.h"
@@ -43,7 +45,7 @@ class SettingsTest : public MenuTest {
     for (int i = 0; i < platformColours; ++i)
       panel.platformColors.push_back({0.0f, 0.1f * static_cast<float>(i), 0.0f, 1.0f});
     for (int i = 0; i < 3; ++i) {
-      panel.shapes.push_back(std::make_shared<engine::Sprite>());
+      panel.shapes.push_back(engine::Sprite::Create(engine::Texture::Create(4, 4)));
       panel.orderTexts.push_back(child("Order")->AddComponent<engine::Text>());
       panel.leftBtn.push_back(child("Left")->AddComponent<engine::Image>());
       panel.rightBtn.push_back(child("Right")->AddComponent<engine::Image>());
