@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/lists/RewardOnlyItems.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/wiring/FoundationHooks.h"
 #include "menus/notices/DotNoticeItem.h"
@@ -62,7 +63,7 @@ bool NoticeItemController::CheckItemStringCanBuy(std::string_view itemString) co
       std::find_if(itemStringPrice.begin(), itemStringPrice.end(),
                    [itemString](const auto& item) { return item.first == itemString; });
   if (entry == itemStringPrice.end() || store->Coin() < entry->second) return false;
-  if (isRewardOnly && isRewardOnly(itemString)) return false;
+  if (reward_only::SourceOf(itemString)) return false;
   return !store->hasShopItem(itemString, KeyNumber(itemString));
 }
 

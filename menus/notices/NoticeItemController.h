@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,8 +20,6 @@ class NoticeItemController : public Singleton<NoticeItemController> {
   std::vector<std::pair<std::string, int>> itemStringPrice;
   std::vector<engine::Ref<DotNoticeItem>> dots;
   bool canBuyDoll = false, canBuyVehicle = false, canBuyLevel = false, canBuyProp = false;
-  // Items only a reward gives (set by the scene; none without it).
-  std::function<bool(std::string_view)> isRewardOnly;
 
   void Awake() override;
   void Start() override;

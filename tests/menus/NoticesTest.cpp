@@ -33,9 +33,9 @@ class NoticesTest : public MenuTest {
  protected:
   NoticesTest() {
     OpenMenu();
-    // Doll 3 for 400 and doll 4 for 0 (reward-only); vehicle 1 for 900; prop 2 owned;
-    // level 5 for 600.
-    catalogue().dollPoolPrefab = {Item(SHOP_TYPE::DOLL, 3, 400), Item(SHOP_TYPE::DOLL, 4, 0)};
+    // Doll 2 for 400 and doll 5 for 0 (reward-only: the daily reward gives it); vehicle 1 for 900;
+    // prop 2 owned; level 5 for 600.
+    catalogue().dollPoolPrefab = {Item(SHOP_TYPE::DOLL, 2, 400), Item(SHOP_TYPE::DOLL, 5, 0)};
     catalogue().vehiclePoolPrefab = {Item(SHOP_TYPE::VEHICLE, 1, 900)};
     catalogue().propPoolPrefab = {Item(SHOP_TYPE::PROP, 2, 100)};
     catalogue().levelList = {TestLevel(5, 600)};
@@ -44,7 +44,6 @@ class NoticesTest : public MenuTest {
 
   NoticeItemController& Notices() {
     NoticeItemController& notices = NoticeItemController::Instance();
-    notices.isRewardOnly = [](std::string_view key) { return key == "DOLL4"; };
     notices.SetUpItemString();
     notices.ShowPathToItem();
     return notices;
@@ -65,13 +64,13 @@ TEST_F(NoticesTest, DotsShowTheKindsThePlayerCanBuyNow) {
   DotNoticeItem& levels = Dot({Kind::LEVEL});
   DotNoticeItem& all = Dot({Kind::DOLL, Kind::VEHICLE, Kind::PROP, Kind::LEVEL});
   notices.ShowPathToItem();
-  EXPECT_EQ(notices.itemStringsCanBuy(), std::vector<std::string>{"DOLL3"});
+  EXPECT_EQ(notices.itemStringsCanBuy(), std::vector<std::string>{"DOLL2"});
   EXPECT_TRUE(Shown(dolls));
   EXPECT_FALSE(Shown(shop));
   EXPECT_FALSE(Shown(levels));
   EXPECT_TRUE(Shown(all));
   // Buying the doll: every coin change refreshes the dots.
-  store().unlockItem("DOLL3");
+  store().unlockItem("DOLL2");
   store().SetCoin(100);
   EXPECT_FALSE(notices.canBuyDoll);
   for (const DotNoticeItem* dot : {&dolls, &shop, &levels, &all}) EXPECT_FALSE(Shown(*dot));
