@@ -138,18 +138,14 @@ void BuildRightBar(engine::RectTransform& bar, Hub& hub, bool ranking) {
   hub.gdprBtn = &privacy.gameObject();
 }
 
-void BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus) {
+// Returns the settings button (its popup is built over the screens).
+AnimatedButton& BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus) {
   Stack(bar, false);
   const bool inventoryOpen = Seam<CoinShopDoor>::current().open();
   HubButton("Face", bar.transform(), "ui/face/button", hub,
             [](Hub& h) { h.PressedFaceCustomBtn(); });
   AnimatedButton& settings =
       Button("Settings", bar.transform(), "ui/settings/button", {0.0f, 0.0f}, kRoundButton);
-  const engine::Ref<UIScene> settingsPopup = BuildSettingsPopup(
-      bar.transform().root(), *settings.gameObject().GetComponent<engine::Image>());
-  settings.onClick().Subscribe(settings, [settingsPopup] {
-    if (settingsPopup) PopUpEvent::Instance().OnOpenClick(*settingsPopup);
-  });
   AnimatedButton& inventory =
       Button("Inventory", bar.transform(), "ui/menu/inventory", {0.0f, 0.0f}, kRoundButton);
   inventory.onClick().Subscribe(inventory, [] {
@@ -171,6 +167,7 @@ void BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus) {
     if (target) target->ClickPvpFirstTime();
   });
   hub.LockPvp = &lock.gameObject();
+  return settings;
 }
 
 // The menu's own screen: background, title, versus name and the play button.
@@ -248,11 +245,16 @@ void BuildMenuScene() {
   home.transform().SetAsFirstSibling();
   BuildLeftBar(*bars.leftArea, hub);
   BuildRightBar(*bars.rightArea, hub, Seam<RankingDoor>::current().open());
-  BuildBottomBar(*bars.belowArea, hub, versus);
+  AnimatedButton& settings = BuildBottomBar(*bars.belowArea, hub, versus);
   levelList.transform().SetAsLastSibling();
   editorPanel.transform().SetAsLastSibling();
   // The face screen with its popup, picker and cropper over it.
   BuildCustomFaceScreen(canvas, hub, BannerRoom());
+  const engine::Ref<UIScene> settingsPopup =
+      BuildSettingsPopup(canvas, *settings.gameObject().GetComponent<engine::Image>());
+  settings.onClick().Subscribe(settings, [settingsPopup] {
+    if (settingsPopup) PopUpEvent::Instance().OnOpenClick(*settingsPopup);
+  });
 
   UIScene& reward = BuildRewardPopup(canvas);
   hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();

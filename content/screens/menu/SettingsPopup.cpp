@@ -21,7 +21,7 @@ namespace {
 
 using Panel = SettingController;
 constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
-constexpr float kRowsScale = 0.62f;
+constexpr float kRowsScale = 0.55f;
 constexpr const char* kShapeArt[kBackgroundShapeCount] = {"level/hexagon", "level/circle",
                                                           "level/triangle"};
 
@@ -39,7 +39,7 @@ engine::Color ColorOf(const glm::vec4& c) {
 // A switch row: caption, the track with its knob, the off mark over the icon.
 void SwitchRow(engine::Transform& body, Panel& panel, std::string caption, float y,
                std::string_view icon, bool sound) {
-  Label(caption + "Caption", body, {}, 50, {-200.0f, y}, {360.0f, 90.0f},
+  Label(caption + "Caption", body, {}, 50, {-100.0f, y}, {360.0f, 90.0f},
         engine::TextAnchor::MiddleLeft)
       .localizationKey = caption;
   engine::Image& picture = Picture(caption + "Icon", body, icon, {-360.0f, y}, {110.0f, 110.0f});
@@ -89,11 +89,11 @@ struct RowSpec {
 void ChoiceRow(engine::Transform& rows, Panel& panel, const RowSpec& spec,
                const std::function<void(engine::Image&, int)>& dress) {
   const float y = spec.marker(0).y;
-  Label(std::string(spec.title) + "Title", rows, {}, 60, {spec.marker(0).x + 120.0f, y + 210.0f},
+  Label(std::string(spec.title) + "Title", rows, {}, 60, {spec.marker(0).x + 200.0f, y + 210.0f},
         {600.0f, 80.0f}, engine::TextAnchor::MiddleLeft)
       .localizationKey = spec.title;
   engine::Text& number = Label(std::string(spec.title) + "Number", rows, "1", 60,
-                               {spec.marker(0).x - 100.0f, y + 210.0f}, {120.0f, 80.0f});
+                               {spec.marker(0).x + 560.0f, y + 210.0f}, {120.0f, 80.0f});
   panel.orderTexts[static_cast<std::size_t>(spec.row)] = number;
   for (int dir = 0; dir < spec.count; ++dir) {
     const glm::vec3 at = spec.marker(dir);
@@ -165,15 +165,15 @@ UIScene& BuildSettingsPopup(engine::Transform& canvas, engine::Image& settingBut
     panel.shapes.push_back(engine::Art::LoadSprite(art, 120, 120, 100.0f));
 
   Label("Title", body, {}, 72, {0.0f, 690.0f}, {800.0f, 110.0f}).localizationKey = "Settings";
-  SwitchRow(body, panel, "Sound", 540.0f, "ui/menu/sound_on", true);
-  SwitchRow(body, panel, "Vibration", 400.0f, "ui/settings/knob", false);
-  AnimatedButton& consent = Button("Privacy", body, "ui/button_green", {0.0f, 260.0f},
+  SwitchRow(body, panel, "Sound", 420.0f, "ui/menu/sound_on", true);
+  SwitchRow(body, panel, "Vibration", 280.0f, "ui/settings/knob", false);
+  AnimatedButton& consent = Button("Privacy", body, "ui/button_green", {0.0f, 140.0f},
                                    {520.0f, 120.0f}, "Privacy options");
   OnPanel(consent, panel, [](Panel& p) { p.OnCallGDPR(); });
 
   // The preview: the background colour with a shape and the platform strip.
   engine::Image& preview =
-      Picture("Preview", body, "ui/settings/swatch", {0.0f, 110.0f}, {300.0f, 150.0f});
+      Picture("Preview", body, "ui/settings/swatch", {0.0f, -10.0f}, {300.0f, 150.0f});
   preview.raycastTarget = false;
   panel.BG = preview;
   engine::Image& shape =
@@ -185,7 +185,7 @@ UIScene& BuildSettingsPopup(engine::Transform& canvas, engine::Image& settingBut
   strip.raycastTarget = false;
   panel.platformMask = strip;
 
-  engine::RectTransform& rows = Node("Rows", body, {261.0f * kRowsScale, -330.0f}, {10.0f, 10.0f});
+  engine::RectTransform& rows = Node("Rows", body, {261.0f * kRowsScale, -420.0f}, {10.0f, 10.0f});
   rows.transform().SetLocalScale({kRowsScale, kRowsScale, 1.0f});
   const auto colourEntry = [](const std::vector<engine::Color>& list) {
     return [&list](engine::Image& image, int dir) {
