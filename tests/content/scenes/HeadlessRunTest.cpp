@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/HeadlessRuns.h"
 
 namespace {
 
@@ -59,22 +60,7 @@ TEST_F(HeadlessRun, UnknownLevelsAndDollsAreRefused) {
 // One after another in one engine, the scene loaded anew for each, as the game does.
 TEST_F(HeadlessRun, ManyRandomRunsEndInsideTheirLevels) {
   std::mt19937 pick(20240611);
-  std::uniform_int_distribution<int> level(0, 13), doll(0, 25);
-  std::uniform_real_distribution<float> power(0.0f, 1.0f);
-  for (int i = 0; i < 200; ++i) {
-    HeadlessRunOptions options;
-    options.level = level(pick);
-    options.doll = doll(pick);
-    options.power = power(pick);
-    options.seed = pick();
-    std::string error;
-    const auto report = PlayHeadlessRun(options, error);
-    ASSERT_TRUE(report) << error;
-    SCOPED_TRACE(report->Format(options));
-    EXPECT_NE(report->ended, RunEnd::None);
-    EXPECT_TRUE(report->finite);
-    EXPECT_GE(report->lowestY, report->levelBottom);
-  }
+  for (int i = 0; i < 200; ++i) ExpectRunEndsInsideItsLevel(RandomRunOptions(pick));
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/HeadlessRuns.h"
 
 namespace {
 
-constexpr int kPropCount = 13;   // the catalogue's props, 0 to 12
-constexpr int kLevelCount = 14;  // every level has two slots or more
+constexpr int kPropCount = 13;  // the catalogue's props, 0 to 12
 
 class HeadlessTrapRun : public testing_support::EngineTest {};
 
@@ -23,38 +23,21 @@ TEST_F(HeadlessTrapRun, EveryPropStandsOnASlotAndTheRunEndsInsideTheLevel) {
     options.power = 0.45f;
     options.seed = static_cast<std::uint64_t>(id) + 1;
     options.props = {{0, id}, {1, id}};
-    std::string error;
-    const auto report = PlayHeadlessRun(options, error);
-    ASSERT_TRUE(report) << error;
-    SCOPED_TRACE(report->Format(options));
-    EXPECT_NE(report->ended, RunEnd::None);
-    EXPECT_TRUE(report->finite);
-    EXPECT_GE(report->lowestY, report->levelBottom);
+    ExpectRunEndsInsideItsLevel(options);
   }
 }
 
-// Random levels, powers and props on random slots, one run after another in one engine.
+// Random levels (each has two slots or more), powers and props on random slots, one run after
+// another in one engine.
 TEST_F(HeadlessTrapRun, RandomPropsOnRandomSlotsNeverBreakARun) {
   std::mt19937 pick(1717);
-  std::uniform_int_distribution<int> level(0, kLevelCount - 1), doll(0, 25),
-      prop(0, kPropCount - 1), slot(0, 1);
-  std::uniform_real_distribution<float> power(0.0f, 1.0f);
+  std::uniform_int_distribution<int> prop(0, kPropCount - 1), slot(0, 1);
   for (int i = 0; i < 60; ++i) {
-    HeadlessRunOptions options;
-    options.level = level(pick);
-    options.doll = doll(pick);
-    options.power = power(pick);
-    options.seed = pick();
+    HeadlessRunOptions options = RandomRunOptions(pick);
     const int first = slot(pick);
     options.props = {{first, prop(pick)}};
     if (pick() % 2) options.props.push_back({1 - first, prop(pick)});
-    std::string error;
-    const auto report = PlayHeadlessRun(options, error);
-    ASSERT_TRUE(report) << error;
-    SCOPED_TRACE(report->Format(options));
-    EXPECT_NE(report->ended, RunEnd::None);
-    EXPECT_TRUE(report->finite);
-    EXPECT_GE(report->lowestY, report->levelBottom);
+    ExpectRunEndsInsideItsLevel(options);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenes/HeadlessRun.h"
 #include "gameplay/run/Score.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/HeadlessRuns.h"
 
 namespace {
 
@@ -74,22 +75,11 @@ TEST_F(HeadlessVehicleRun, AHardCrashBreaksJointsForVehiclePoints) {
 // game plays them.
 TEST_F(HeadlessVehicleRun, ManyRandomVehicleRunsEndInsideTheirLevels) {
   std::mt19937 pick(20261229);
-  std::uniform_int_distribution<int> level(0, 13), doll(0, 25), vehicle(0, kVehicles - 1);
-  std::uniform_real_distribution<float> power(0.0f, 1.0f);
+  std::uniform_int_distribution<int> vehicle(0, kVehicles - 1);
   for (int i = 0; i < 100; ++i) {
-    HeadlessRunOptions options;
-    options.level = level(pick);
-    options.doll = doll(pick);
+    HeadlessRunOptions options = RandomRunOptions(pick);
     options.vehicle = vehicle(pick);
-    options.power = power(pick);
-    options.seed = pick();
-    std::string error;
-    const auto report = PlayHeadlessRun(options, error);
-    ASSERT_TRUE(report) << error;
-    SCOPED_TRACE(report->Format(options));
-    EXPECT_NE(report->ended, RunEnd::None);
-    EXPECT_TRUE(report->finite);
-    EXPECT_GE(report->lowestY, report->levelBottom);
+    ExpectRunEndsInsideItsLevel(options);
   }
 }
 
