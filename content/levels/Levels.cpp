@@ -126,7 +126,6 @@ void Stairway(LevelBuilder& b) {
   b.Spawns({0, 90}, {0, 90}).Bounds({-50, 460}, {-20, 400});
   b.Box({-15, 85}, {50, 10});
   b.Stairs({10, 90}, 36, 7.0f, 2.5f);
-  b.Trap("Pistol", {172, 45});
   b.Arena({-50, 460}, 0, 400);
   b.Slot({40, 88}).Slot({120, 68}).Slot({200, 48});
 }
@@ -175,6 +174,7 @@ void CanyonJump(LevelBuilder& b) {
   b.Box({300, 25}, {300, 70});
   b.Ramp({150, 60}, {200, 40});
   b.Trap("ArrowTurret", {160, 61.8f}).Trap("BombTurret", {120, -58.2f});
+  b.Trap("Pistol", {142, -48});
   b.Arena({-60, 520}, -60, 460);
   b.Slot({60, -10}).Slot({230, 70});
 }
