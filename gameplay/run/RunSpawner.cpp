@@ -14,6 +14,7 @@
 #include "gameplay/props/Level.h"
 #include "gameplay/props/PropPlacer.h"
 #include "gameplay/ragdoll/Doll.h"
+#include "gameplay/run/PickedFace.h"
 #include "gameplay/run/RunHooks.h"
 #include "gameplay/vehicles/Vehicle.h"
 
@@ -130,6 +131,7 @@ void RunSpawner::createDoll(int id, bool normalize) {
   doll_ = doll;
   createGDLinks(&object->transform());
   PlaceDoll();
+  if (side_.dollLayer == "Player1") WearPickedFace(*doll);
   if (normalize)
     doll->InitPose("", 0);
   else

@@ -15,7 +15,7 @@
 #include "menus/face/CustomFace_GridItemEvent.h"
 #include "menus/face/CustomFace_Item.h"
 #include "menus/face/FaceCropExtension.h"
-#include "menus/face/FacePicture.h"
+#include "foundation/save/FacePicture.h"
 #include "menus/face/ImageCropper.h"
 #include "menus/face/PicturePicker.h"
 #include "tests/support/game/MenuTest.h"

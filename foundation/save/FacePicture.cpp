@@ -1,4 +1,4 @@
-#include "menus/face/FacePicture.h"
+#include "foundation/save/FacePicture.h"
 
 #include <filesystem>
 #include <fstream>
