@@ -4,15 +4,19 @@
 #include <fstream>
 
 #include "content/scenes/HeadlessRun.h"
+#include "editor/CreateMap_GridItemEvent.h"
 #include "editor/MapFiles.h"
 #include "editor/MapJson.h"
 #include "editor/MapLoad.h"
+#include "editor/Map_ItemEvent.h"
 #include "editor/ScreenshotHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/scenes/LoadUIAsync.h"
+#include "foundation/screens/UIScene.h"
 #include "foundation/wiring/Seam.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/run/GameController.h"
@@ -177,6 +181,48 @@ TEST_F(MapListTest, PlayOnTheNewMapRowIsIgnored) {
   create.SetTag("FirstItem");
   TapObject(&create.transform());
   EXPECT_FALSE(LoadUIAsync::instance()->loading());
+}
+
+// The list's other handler asks for a new map's name in a popup before the editor opens.
+TEST_F(MapListTest, TheNamePopupVariantChecksTheNameAtItsConfirm) {
+  MapFiles::Write(Map(0, "Taken"));
+  OpenPanel();
+  engine::GameObject& listObject = list().editorMapList->gameObject();
+  listObject.GetComponent<CreateMap_GridItemEvent>()->SetEnabled(false);
+  engine::RectTransform& popupRect =
+      engine::RectTransform::Create("NamePopup", listObject.transform().parent());
+  auto& popup = popupRect.gameObject().AddComponent<UIScene>();
+  engine::RectTransform& fieldRect = engine::RectTransform::Create("Field", &popupRect.transform());
+  auto& field = fieldRect.gameObject().AddComponent<engine::InputField>();
+  popup.gameObject().SetActive(false);
+  auto& clicks = listObject.AddComponent<Map_ItemEvent>();
+  clicks.enterNamePopUp = popup;
+  clicks.inputField = field;
+  clicks.tmpList = listObject.transform();
+
+  TapObject(RowPart(0, "Create"));
+  Run(0.5f);
+  EXPECT_TRUE(popup.gameObject().activeSelf()) << "the new-map row asks for a name";
+  EXPECT_EQ(clicks.index, 0);
+  EXPECT_FALSE(LoadUIAsync::instance()->loading());
+
+  field.SetText("");
+  clicks.confirm();
+  EXPECT_TRUE(log_.Contains("please enter map name"));
+  EXPECT_FALSE(LoadUIAsync::instance()->loading());
+  field.SetText("Taken");
+  clicks.confirm();
+  Run(0.1f);
+  EXPECT_GT(RowPart(1, "Name")->localScale().x, 1.0f) << "the row of that name pulses";
+  EXPECT_FALSE(LoadUIAsync::instance()->loading());
+
+  Run(1.0f);
+  field.SetText("Fresh");
+  clicks.confirm();
+  EXPECT_TRUE(LoadUIAsync::instance()->loading());
+  FinishLoad();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "editor");
+  EXPECT_EQ(maps().currentMap.name, "Fresh");
 }
 
 TEST(ThumbnailFraming, SizesForBoxesOnAPortraitScreen) {
