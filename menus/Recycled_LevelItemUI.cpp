@@ -157,19 +157,14 @@ void Recycled_LevelItemUI::OnClickItem() {
 }
 
 void Recycled_LevelItemUI::NotEnoughCoins() {
-  // The coin tab of the inventory, when it stands; the level list stays open otherwise.
+  // The coin shop's door tells the player and opens the inventory's coin tab where it stands;
+  // the level list then makes way for it.
   CoinShopDoor& shop = Seam<CoinShopDoor>::current();
-  UIScene* inventory =
-      Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kInventoryScreen);
-  if (inventory && shop.open()) {
-    UISceneEvent& screens = UISceneEvent::Instance();
-    screens.OnOpenClick(*inventory);
-    shop.ShowCoinTab();
-    if (UIScene* list =
-            Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kLevelListScreen))
-      screens.OnExitClick(*list);
-  }
-  NoticePanel::Instance().Show("Not enough coin, get more here");
+  shop.CheckEnoughCoin(price);
+  if (!shop.open()) return;
+  if (UIScene* list =
+          Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kLevelListScreen))
+    UISceneEvent::Instance().OnExitClick(*list);
 }
 
 void Recycled_LevelItemUI::Buy() {

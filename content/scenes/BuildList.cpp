@@ -7,6 +7,7 @@
 #include "content/screens/LauncherScreens.h"
 #include "content/screens/menu/RankingPopup.h"
 #include "content/screens/run/RunScreens.h"
+#include "content/screens/shop/BoosterPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/boot/GameLoaderStart.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
   engine::SceneManager::AddToBuildList("Launcher", BuildLauncher);
   engine::SceneManager::AddToBuildList("menu", BuildMenu);
   RegisterRunScreens();
+  RegisterBoosterPopup();
   engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
   RegisterMapScenes();
 }

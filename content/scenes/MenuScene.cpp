@@ -7,6 +7,7 @@
 #include "content/screens/RewardPopup.h"
 #include "content/screens/UiParts.h"
 #include "content/screens/menu/CustomFaceScreen.h"
+#include "content/screens/menu/InventoryScreen.h"
 #include "content/screens/menu/LevelListScreen.h"
 #include "content/screens/menu/MapListPanel.h"
 #include "content/screens/menu/MenuPopups.h"
@@ -32,6 +33,7 @@
 #include "menus/StoredSwitchIcon.h"
 #include "menus/doors/RankingDoor.h"
 #include "menus/doors/VersusDoor.h"
+#include "menus/inventory/InventoryUi.h"
 #include "menus/notices/DotNoticeItem.h"
 #include "menus/notices/NoticeItemController.h"
 #include "services/VelmoBridge.h"
@@ -149,10 +151,7 @@ AnimatedButton& BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus
   AnimatedButton& inventory =
       Button("Inventory", bar.transform(), "ui/menu/inventory", {0.0f, 0.0f}, kRoundButton);
   inventory.onClick().Subscribe(inventory, [] {
-    const UISceneManager* screens = UISceneManager::Instance();
-    if (screens && screens->scenes.size() > Hub::kInventoryScreen)
-      if (UIScene* screen = screens->scenes[Hub::kInventoryScreen].get())
-        UISceneEvent::Instance().OnOpenClick(*screen);
+    if (InventoryUi* screen = InventoryUi::Instance()) screen->EnterInventory();
   });
   inventory.gameObject().SetActive(inventoryOpen);
   using Kind = DotNoticeItem::ItemType;
@@ -250,6 +249,8 @@ void BuildMenuScene() {
   editorPanel.transform().SetAsLastSibling();
   // The face screen with its popup, picker and cropper over it.
   BuildCustomFaceScreen(canvas, hub, BannerRoom());
+  // Over the other screens, with its popups over it.
+  UIScene& inventory = BuildInventoryScreen(canvas, BannerRoom());
   const engine::Ref<UIScene> settingsPopup =
       BuildSettingsPopup(canvas, *settings.gameObject().GetComponent<engine::Image>());
   settings.onClick().Subscribe(settings, [settingsPopup] {
@@ -277,4 +278,5 @@ void BuildMenuScene() {
   screens.scenes.resize(kScreenCount);
   screens.scenes.front() = home;
   screens.scenes[Hub::kLevelListScreen] = levelList;
+  screens.scenes[Hub::kInventoryScreen] = inventory;
 }

@@ -2,17 +2,18 @@
 
 #include "content/screens/LoadingOverlay.h"
 #include "content/screens/UiParts.h"
+#include "content/screens/shop/CoinShop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "foundation/scenes/LoadUIAsync.h"
+#include "foundation/screens/NoticePanel.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "foundation/widgets/CanvasAdapter.h"
 #include "foundation/widgets/CanvasTextLabel.h"
 #include "foundation/widgets/CoinPane.h"
-#include "foundation/scenes/LoadUIAsync.h"
-#include "foundation/screens/NoticePanel.h"
 #include "foundation/widgets/TravelingCanvas.h"
 
 using namespace ui_parts;
@@ -116,6 +117,7 @@ CoinPane& BuildTravelingCanvas() {
   canvas.bannerBGObj = &bannerBack.gameObject();
 
   CoinPane& pane = BuildCoinPane(area.transform(), canvas);
+  BuildCoinShop(root.transform(), pane);
   BuildNotices(root.transform());
   BuildLoader(root.transform());
   return pane;

@@ -8,6 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/lists/KitItem.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "gameplay/kits/Kit.h"
 #include "gameplay/props/GroundDetector.h"
@@ -87,7 +88,8 @@ void RunSpawner::SpawnChosenItems() {
       createVehicle(-1);
     }
   }
-  createKit(lastKitID);
+  // A kit tried on in the inventory with no stock left stays behind.
+  createKit(KitItem::CanCarry(lastKitID) ? lastKitID : -1);
 }
 
 void RunSpawner::PlaceDoll() const {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/catalogue/items/ShopType.h"
-#include "foundation/save/PlayerPersistentData.h"
+#include "foundation/lists/KitItem.h"
 #include "foundation/scenes/SceneLoadFollowUps.h"
 #include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
@@ -43,9 +43,10 @@ void RunScreenDoors::ShowShopOpenButton(bool shown) {
 }
 
 void RunScreenDoors::ConsumeChosenKit(const GameController& run) {
-  PlayerPersistentData* store = PlayerPersistentData::instance();
-  if (store && run.currentKit() && run.spawner.lastKitID >= 0)
-    store->ConsumeKit(ItemKey(SHOP_TYPE::KIT, run.spawner.lastKitID));
+  Kit* kit = run.currentKit();
+  if (!kit || run.spawner.lastKitID < 0 || stockTaken_.get() == kit) return;
+  stockTaken_ = kit;
+  KitItem::ConsumeItem(ItemKey(SHOP_TYPE::KIT, run.spawner.lastKitID));
 }
 
 bool RunScreenDoors::isCustomMap() const {

@@ -3,7 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
+
 class GameController;
+class Kit;
 
 // What the run's screens (the HUD, the power bar and the end-of-run screen) ask of the world
 // around them: the ad and analytics facade, and the subsystems built after them (the coin
@@ -28,8 +31,9 @@ class RunScreenDoors {
   virtual bool CheckEnoughCoin(int price);
   // Shows or hides the coin shop's open button.
   virtual void ShowShopOpenButton(bool shown);
-  // Takes one of the kit chosen for the launch from the stock. Without the kit cells: one of
-  // the run's own kit, when it has one.
+  // Takes one unit of the kit the doll carries into the launch from the stock, by the kit's
+  // key, once per carried kit (a flight resumed from the pause takes nothing more); an empty
+  // stock stays at 0.
   virtual void ConsumeChosenKit(const GameController& run);
   // The current scene plays a custom map (the end-of-run screen then pays no run coins).
   // Without an override: what the map builder says through scene switching's seam.
@@ -39,4 +43,7 @@ class RunScreenDoors {
   // Launches the versus match's doll (the power bar without a single-player run): the versus
   // stage's launch.
   virtual void LaunchVersus(float power);
+
+ private:
+  engine::Ref<Kit> stockTaken_;  // the carried kit whose unit was taken
 };

@@ -14,6 +14,7 @@
 #include "foundation/widgets/PriceText.h"
 #include "menus/LevelGridEvents.h"
 #include "menus/LevelOrder.h"
+#include "menus/inventory/InventoryUi.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace {
@@ -178,7 +179,12 @@ TEST_F(LevelListTest, TooFewCoinsTellThePlayerAndStoreNothing) {
   EXPECT_FALSE(store().hasShopItem("LEVEL1", 1));
   EXPECT_EQ(store().AmountUnlock(), unlocks);
   EXPECT_FALSE(LoadUIAsync::instance()->loading());
-  EXPECT_TRUE(screen.gameObject().activeSelf()) << "without an inventory the list stays open";
+  const InventoryUi* inventory = InventoryUi::Instance();
+  ASSERT_NE(inventory, nullptr);
+  EXPECT_TRUE(inventory->isShown());
+  EXPECT_EQ(inventory->currShop, SHOP_TYPE::COIN);
+  Run(1.0f);
+  EXPECT_FALSE(screen.gameObject().activeSelf()) << "the list makes way for the coin tab";
 }
 
 TEST_F(LevelListTest, CoinsShortOfThePriceOfferTheVideoButtonAndGreyThePrice) {

@@ -4,12 +4,14 @@
 
 #include "content/screens/UiParts.h"
 #include "content/screens/run/IngameParts.h"
+#include "content/screens/shop/KitFaces.h"
 #include "engine/core/GameObject.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/lists/KitItem.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/RunHooks.h"
 #include "gameplay/screens/IngameRefs.h"
+#include "menus/shop/BuyBooster_DataLoad.h"
 
 using namespace ingame_parts;
 
@@ -17,17 +19,6 @@ namespace {
 
 constexpr float kCell = 170.0f;
 constexpr int kSecondKit = 2;  // the tutorial points at KIT2's cell
-
-const char* IconOf(int kitID) {
-  switch (kitID) {
-    case 1:
-      return "kits/pinwheel";
-    case 2:
-      return "kits/missile";
-    default:
-      return "kits/bomb";
-  }
-}
 
 }  // namespace
 
@@ -38,13 +29,10 @@ void BuildKitCells(engine::Transform& grid, IngameRefs& refs) {
     if (kit.isHide) continue;
     AnimatedButton& button =
         IconButton("Kit" + std::to_string(kit.id), grid, "ui/ingame/button_round_blue",
-                   IconOf(kit.id), {0.0f, 0.0f}, kCell);
+                   KitIconArt(kit.id), {0.0f, 0.0f}, kCell);
     engine::Transform& face = button.transform();
     KitItem& cell = button.gameObject().AddComponent<KitItem>();
-    cell.id = kit.id;
-    cell.itemString = kit.key();
-    cell.itemName = kit.itemName;
-    cell.price = kit.price;
+    FillKitCell(cell, kit);
     cell.amountLabel = BoundLabel("lbAmount", face, 40, {56.0f, 56.0f}, {80.0f, 56.0f},
                                   engine::TextAnchor::MiddleCenter, kGold);
     engine::Image& buy =
@@ -54,6 +42,7 @@ void BuildKitCells(engine::Transform& grid, IngameRefs& refs) {
     cell.useItem = [](int id, SHOP_TYPE) {
       if (GameController* run = GameController::instance()) run->createKit(id);
     };
+    cell.openBooster = [](KitItem& spent) { BuyBooster_DataLoad::Offer(spent); };
     const engine::Ref<KitItem> target = cell;
     button.onClick().Subscribe(button, [target] {
       if (target) target->clickItem();

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "content/screens/shop/BoosterPopup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "foundation/lists/KitItem.h"
 #include "foundation/save/PlayerPersistentData.h"
+#include "foundation/screens/UIScene.h"
 #include "foundation/widgets/TextLabel.h"
+#include "foundation/wiring/ServiceSlot.h"
 #include "gameplay/kits/Bomb.h"
 #include "gameplay/run/GameController.h"
+#include "menus/shop/BuyBooster_DataLoad.h"
+#include "menus/shop/ShopCoinUI.h"
 #include "tests/support/game/RunScreenTest.h"
 
 namespace {
@@ -49,6 +55,78 @@ TEST_F(KitCells, ATapChoosesTheKitAndTheLaunchSpendsOneOfIt) {
   Frames(1);
   EXPECT_EQ(player().KitAmount("KIT3"), 1);
   EXPECT_TRUE(run().buttons.useKitButton->activeSelf());
+}
+
+TEST_F(KitCells, AKitWithNoStockLeftIsNotCarriedIntoTheRun) {
+  // As the inventory leaves it after trying a kit on.
+  player().SetLastKitID(3);
+  StartRun();
+  EXPECT_EQ(run().currentKit(), nullptr);
+  EXPECT_EQ(run().spawner.lastKitID, -1);
+  run().startSimulate(0.4f);
+  Frames(1);
+  EXPECT_EQ(player().KitAmount("KIT3"), 0);
+}
+
+TEST_F(KitCells, TheLaunchTakesOneUnitOnceEvenAcrossAPause) {
+  player().GainKit("KIT3", 2);
+  player().SetLastKitID(3);
+  StartRun();
+  ASSERT_NE(dynamic_cast<Bomb*>(run().currentKit()), nullptr);
+  run().startSimulate(0.4f);
+  Frames(1);
+  EXPECT_EQ(player().KitAmount("KIT3"), 1);
+  run().pauseGame();
+  Frames(1);
+  run().resumeGame();
+  Frames(1);
+  EXPECT_EQ(run().State(), GAMESTATE::SIMULATING);
+  EXPECT_EQ(player().KitAmount("KIT3"), 1) << "a resumed flight takes nothing more";
+}
+
+TEST_F(KitCells, ChoosingAndUnchoosingMovesOnlyTheShownCount) {
+  player().GainKit("KIT3", 2);
+  player().GainKit("KIT2", 1);
+  StartRun();
+  KitItem& bomb = Cell("Kit3");
+  KitItem& missile = Cell("Kit2");
+  bomb.clickItem();
+  EXPECT_EQ(bomb.amountLabel->text(), "1");
+  missile.clickItem();
+  EXPECT_EQ(bomb.amountLabel->text(), "2");
+  EXPECT_FALSE(CountShown(missile)) << "its last unit is chosen: the buy badge shows";
+  EXPECT_EQ(player().KitAmount("KIT2"), 1);
+  EXPECT_EQ(player().KitAmount("KIT3"), 2);
+  ASSERT_EQ(KitItem::previousItem().get(), &missile);
+  engine::SceneManager::LoadScene("gameplay");
+  Frames(3);
+  EXPECT_EQ(KitItem::previousItem().get(), nullptr) << "the chosen cell went with its scene";
+}
+
+TEST_F(KitCells, AnEmptyCellOffersTheBoosterAndAShortfallOpensTheCoinShop) {
+  RegisterBoosterPopup();
+  StartRun();
+  Cell("Kit1").clickItem();
+  Frames(1);
+  BuyBooster_DataLoad* booster = BuyBooster_DataLoad::instance();
+  ASSERT_NE(booster, nullptr);
+  EXPECT_TRUE(booster->gameObject().activeSelf());
+  EXPECT_TRUE(booster->isIngameShop);
+  ShopCoinUI& shop = *ServiceSlot<ShopCoinUI>::registered();
+  EXPECT_TRUE(shop.shopOpenBtn->activeSelf());
+  player().SetCoin(0);
+  EXPECT_FALSE(booster->Buy(1));
+  Frames(1);
+  EXPECT_TRUE(shop.panelShopCoin->gameObject().activeSelf());
+  EXPECT_EQ(player().KitAmount("KIT1"), 0);
+
+  player().SetCoin(10000);
+  const int cost = KitItem::Cost(Cell("Kit1").price, 1);
+  EXPECT_TRUE(booster->Buy(1));
+  EXPECT_EQ(player().Coin(), 10000 - cost);
+  EXPECT_EQ(player().KitAmount("KIT1"), 1);
+  EXPECT_TRUE(CountShown(Cell("Kit1")));
+  EXPECT_EQ(Cell("Kit1").amountLabel->text(), "1");
 }
 
 }  // namespace
