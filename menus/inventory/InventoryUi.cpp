@@ -5,8 +5,15 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLanguage.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/lists/Recycled_ShopItemUI.h"
+#include "foundation/lists/RewardOnlyItems.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
@@ -110,7 +117,7 @@ void InventoryUi::EmptyOldShop() {
     SetShown(KitShop, false);
     SetShown(shop, true);
   }
-  if (engine::Transform* content = contentRect.get())
+  if (engine::Transform* content = cellParent.get())
     for (int i = 0; i < content->childCount(); ++i)
       engine::Object::Destroy(&content->GetChild(i)->gameObject());
 }
@@ -168,8 +175,80 @@ void InventoryUi::useItem(int id, SHOP_TYPE t) {
   }
 }
 
-bool InventoryUi::showUnlockDiaglog(int price) {
-  return Seam<CoinShopDoor>::current().CheckEnoughCoin(price);
+void InventoryUi::showUnlockDiaglog(const std::string& /*itemString*/, int price,
+                                    Recycled_ShopItemUI& /*cell*/) {
+  Seam<CoinShopDoor>::current().CheckEnoughCoin(price);
 }
 
-void InventoryUi::FillList(SHOP_TYPE /*t*/) {}
+Recycled_ShopItemUI* InventoryUi::AddCell(int id, const std::string& name, int price, int ads,
+                                          SHOP_TYPE t) {
+  engine::Transform* parent = cellParent.get();
+  engine::GameObject* object = parent ? engine::Instantiate(cellTemplate, parent) : nullptr;
+  Recycled_ShopItemUI* cell = object ? object->GetComponent<Recycled_ShopItemUI>() : nullptr;
+  if (!cell) {
+    if (object) engine::Object::Destroy(object);
+    return nullptr;
+  }
+  object->SetName(name);
+  cell->setItem(id, name, price, ads, t, *this);
+  object->transform().SetLocalScale(glm::vec3(1.0f));
+  // A locked item offers its video button when ads unlock it (a reward-only one names its
+  // source there).
+  const bool locked = cell->locker && cell->locker->activeSelf();
+  const bool rewardOnly = reward_only::SourceOf(cell->itemString).has_value();
+  SetShown(cell->watchAdsBtn, locked && (ads > 0 || rewardOnly));
+  return cell;
+}
+
+Recycled_ShopItemUI* InventoryUi::InitNoneItem(SHOP_TYPE t) {
+  Recycled_ShopItemUI* none = AddCell(-1, engine::TextLanguage::Translate("none"), 0, 0, t);
+  const PlayerPersistentData* store = PlayerPersistentData::instance();
+  if (none && store &&
+      ((t == SHOP_TYPE::DOLL && store->LastDollID() == 0) ||
+       (t == SHOP_TYPE::VEHICLE && store->LastVehicleID() == -1)))
+    Recycled_ShopItemUI::HideSelectBtn(none);
+  return none;
+}
+
+void InventoryUi::FillList(SHOP_TYPE t) {
+  const GameData* data = GameData::instance();
+  if (!data) return;
+  const std::vector<ItemTemplate>* pool = nullptr;
+  switch (t) {
+    case SHOP_TYPE::DOLL:
+      pool = &data->dollPoolPrefab;
+      break;
+    case SHOP_TYPE::VEHICLE:
+      pool = &data->vehiclePoolPrefab;
+      break;
+    case SHOP_TYPE::PROP:
+      pool = &data->propPoolPrefab;
+      break;
+    default:
+      return;
+  }
+  int cells = 0;
+  if (t != SHOP_TYPE::PROP && InitNoneItem(t)) ++cells;
+  std::vector<ItemTemplate> list = *pool;
+  std::ranges::stable_sort(list, {}, &ItemTemplate::price);
+  // The none cell stands for doll 0, the cheapest doll.
+  const std::size_t first = t == SHOP_TYPE::DOLL && !list.empty() ? 1 : 0;
+  for (std::size_t i = first; i < list.size(); ++i)
+    if (!list[i].isHide &&
+        AddCell(list[i].id, list[i].itemName, list[i].price, list[i].totalWatchToUnlock, t))
+      ++cells;
+  FitList(cells);
+}
+
+void InventoryUi::FitList(int cells) const {
+  engine::Transform* parent = cellParent.get();
+  auto* rect = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  const auto* grid =
+      parent ? parent->gameObject().GetComponent<engine::GridLayoutGroup>() : nullptr;
+  if (!rect || !grid) return;
+  const int columns = std::max(1, grid->constraintCount);
+  const int rows = (cells + columns - 1) / columns;
+  const float height = static_cast<float>(grid->padding.top + grid->padding.bottom) +
+                       static_cast<float>(rows) * (grid->cellSize.y + grid->spacing.y);
+  rect->SetSizeDelta({rect->sizeDelta().x, height});
+}

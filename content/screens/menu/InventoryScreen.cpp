@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/ShopItemCell.h"
 #include "content/screens/UiParts.h"
 #include "content/screens/shop/BoosterPopup.h"
 #include "content/screens/shop/CoinShop.h"
@@ -17,11 +18,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/lists/KitItem.h"
+#include "foundation/lists/Recycled_ShopItemUI.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "foundation/widgets/CanvasTextLabel.h"
 #include "gameplay/preview/TryOnItemController.h"
 #include "menus/inventory/InventoryUi.h"
+#include "menus/inventory/Inventory_GridItemEvent.h"
+#include "menus/inventory/PurchasePopUp_DataLoad.h"
 #include "menus/shop/BuyBooster_DataLoad.h"
 #include "menus/shop/KitShop.h"
 
@@ -37,6 +41,7 @@ constexpr int kPreviewPixels = 512;
 constexpr glm::vec3 kPreviewStage{1000.0f, 0.0f, 0.0f};
 constexpr float kPreviewViewHalfHeight = 5.0f;  // world units: a doll on a vehicle fits
 constexpr engine::Color kGold{1.0f, 0.86f, 0.3f, 1.0f};
+constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 
 struct Tab {
   const char* name;  // the kind's name: the inventory highlights the tab by it
@@ -105,6 +110,60 @@ void BuildPreview(engine::Transform& parent, float top, engine::GameObject& scre
   tryOn.previewImage = picture;
 }
 
+// The item cell with the inventory's tap targets: the cell tries the item on, its price
+// opens the purchase popup and its video button counts an ad.
+engine::Prefab InventoryCell() {
+  return {"ShopItem", [](engine::GameObject& root) {
+            shop_item_cell::Prefab().build(root);
+            root.SetTag("FirstItem");
+            const auto& cell = *root.GetComponent<Recycled_ShopItemUI>();
+            if (engine::Transform* price = root.transform().FindDeep("PriceGroup")) {
+              price->gameObject().SetTag("SecondItem");
+              price->gameObject().GetComponent<engine::Image>()->raycastTarget = true;
+            }
+            if (engine::GameObject* watch = cell.watchAdsBtn.get()) {
+              watch->SetTag("ThirdItem");
+              watch->GetComponent<engine::Image>()->raycastTarget = true;
+            }
+          }};
+}
+
+// The purchase popup: the item's picture and price, a confirm and a close button.
+UIScene& BuildPurchasePopup(engine::Transform& canvas) {
+  engine::BuildScope scope;
+  engine::RectTransform& root = FullNode("PurchasePopUp", canvas);
+  engine::GameObject& object = root.gameObject();
+  auto& scene = object.AddComponent<UIScene>();
+  auto& popup = object.AddComponent<PurchasePopUp_DataLoad>();
+  scene.isPopUp = true;
+  scene.bgMask = Dim("Mask", root.transform(), kDim);
+  popup.popup = scene;
+  engine::Image& panel =
+      Picture("Panel", root.transform(), "ui/panel", {0.0f, 0.0f}, {820.0f, 900.0f});
+  engine::Transform& body = panel.transform();
+  Label("Title", body, {}, 64, {0.0f, 350.0f}, {640.0f, 110.0f}).localizationKey = "Unlock";
+  engine::Image& image = Picture("Item", body, "ui/coin", {0.0f, 100.0f}, {300.0f, 280.0f});
+  image.raycastTarget = false;
+  popup.itemImage = image;
+  AnimatedButton& buy = Button("Buy", body, "ui/button_yellow", {0.0f, -250.0f}, {400.0f, 150.0f});
+  Picture("Coin", buy.transform(), "ui/coin", {-120.0f, 4.0f}, {80.0f, 80.0f}).raycastTarget =
+      false;
+  popup.priceLabel = Label("Price", buy.transform(), {}, 60, {40.0f, 4.0f}, {240.0f, 100.0f},
+                           engine::TextAnchor::MiddleCenter, kGold);
+  AnimatedButton& close = Button("Close", body, "ui/close", {350.0f, 390.0f}, {120.0f, 120.0f});
+  scene.backButton = close;
+  const engine::Ref<PurchasePopUp_DataLoad> target = popup;
+  buy.onClick().Subscribe(buy, [target] {
+    if (target) target->Unlock();
+  });
+  close.onClick().Subscribe(close, [target] {
+    if (target) target->Close();
+  });
+  object.AwakeNow();
+  scene.OnStart();
+  return scene;
+}
+
 // The scrolled list of item cells and its view area.
 void BuildList(engine::Transform& parent, float top, InventoryUi& inventory) {
   engine::RectTransform& shop = FullNode("Shop", parent);
@@ -117,19 +176,22 @@ void BuildList(engine::Transform& parent, float top, InventoryUi& inventory) {
       Node("Content", view.transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
   content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   auto& grid = content.gameObject().AddComponent<engine::GridLayoutGroup>();
-  grid.cellSize = {320.0f, 400.0f};
+  grid.cellSize = shop_item_cell::kSize;
   grid.spacing = {24.0f, 30.0f};
   grid.padding.top = 20;
   grid.childAlignment = engine::TextAnchor::UpperCenter;
   grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = 3;
+  auto& taps = content.gameObject().AddComponent<Inventory_GridItemEvent>();
+  taps.inventory = inventory;
   auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
   scroll.content = content;
   scroll.viewport = view;
   scroll.horizontal = false;
+  inventory.cellTemplate = InventoryCell();
   inventory.shop = &shop.gameObject();
   inventory.viewArea = &view.gameObject();
-  inventory.contentRect = &content.transform();
+  inventory.cellParent = &content.transform();
 }
 
 // One kit of the kit panel: tapped, it is tried on; its buttons sell more.
@@ -249,7 +311,10 @@ UIScene& BuildInventoryScreen(engine::Transform& canvas, float bannerRoom) {
   // Woken at rest, so the coin shop and the level list find it before it first opens.
   object.AwakeNow();
   object.SetActive(false);
-  // Over the inventory, opened from its kit panel.
+  // Over the inventory: the booster from its kit panel, the purchase from its cells.
   BuildBoosterPopup(canvas);
+  UIScene& purchase = BuildPurchasePopup(canvas);
+  if (engine::Transform* list = inventory.cellParent.get())
+    list->gameObject().GetComponent<Inventory_GridItemEvent>()->purchasePopUp = purchase;
   return screen;
 }
