@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/feedback/AudioManager.h"
 #include "foundation/screens/NoticePanel.h"
+#include "foundation/screens/NoticeTexts.h"
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/widgets/PriceText.h"
 #include "foundation/wiring/CoinShopDoor.h"
@@ -157,14 +158,15 @@ void Recycled_LevelItemUI::OnClickItem() {
 }
 
 void Recycled_LevelItemUI::NotEnoughCoins() {
-  // The coin shop's door tells the player and opens the inventory's coin tab where it stands;
-  // the level list then makes way for it.
+  // The coin shop's coin tab, where it stands; the level list then makes way for it.
   CoinShopDoor& shop = Seam<CoinShopDoor>::current();
-  shop.CheckEnoughCoin(price);
-  if (!shop.open()) return;
-  if (UIScene* list =
-          Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kLevelListScreen))
-    UISceneEvent::Instance().OnExitClick(*list);
+  if (shop.open()) {
+    shop.ShowCoinTab();
+    if (UIScene* list =
+            Recycled_MenuUIController::MenuScreen(Recycled_MenuUIController::kLevelListScreen))
+      UISceneEvent::Instance().OnExitClick(*list);
+  }
+  NoticePanel::Instance().Show(NoticeTexts::kNotEnoughCoin);
 }
 
 void Recycled_LevelItemUI::Buy() {

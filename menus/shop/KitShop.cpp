@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "foundation/lists/KitItem.h"
 #include "foundation/save/PlayerPersistentData.h"
+#include "foundation/screens/NoticePanel.h"
+#include "foundation/screens/NoticeTexts.h"
 #include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
 #include "services/VelmoBridge.h"
@@ -14,7 +16,9 @@ bool Buy(KitItem& cell, int amount, bool isFree, bool isIngameShop) {
   if (!store || amount <= 0) return false;
   if (!isFree) {
     const int cost = KitItem::Cost(cell.price, amount);
-    if (!Seam<CoinShopDoor>::current().CheckEnoughCoin(cost) || !store->checkBuy(cost)) {
+    if (!store->checkBuy(cost)) {
+      NoticePanel::Instance().Show(NoticeTexts::kNotEnoughCoin);
+      Seam<CoinShopDoor>::current().ShowCoinTab();
       if (!isIngameShop) cell.SetInfo();
       return false;
     }

@@ -6,8 +6,8 @@ class KitItem;
 namespace KitShop {
 
 // Adds `amount` units of the cell's kit. Free: added as it stands. For coins: charged
-// KitItem::Cost(price, amount) when the coins cover it; otherwise the coin shop's door tells
-// the player and opens the coin shop (the inventory's coin tab in the menu) and nothing is
+// KitItem::Cost(price, amount) when the coins cover it; otherwise the toast "Not enough coin,
+// get more here" and the coin shop (the inventory's coin tab in the menu), and nothing is
 // added. `isIngameShop`: the cell is the run's (its count shows the units bought). Whether
 // the units were added.
 bool Buy(KitItem& cell, int amount, bool isFree, bool isIngameShop);

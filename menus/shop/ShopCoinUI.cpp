@@ -50,7 +50,7 @@ void ShopCoinUI::OnDestroy() {
 bool ShopCoinUI::CheckEnoughCoin(int price) {
   const PlayerPersistentData* store = PlayerPersistentData::instance();
   if (store && store->Coin() >= price) return true;
-  NoticePanel::Instance().Show(NoticeTexts::kNotEnoughCoin);
+  NoticePanel::Instance().Show(NoticeTexts::kNotEnoughCoinInventory);
   ShowCoinTab();
   return false;
 }

@@ -22,7 +22,8 @@ class ShopCoinUI : public Singleton<ShopCoinUI> {
   void OnDestroy() override;
 
   // Whether the coins cover `price`. When they do not: the toast "Not enough coin, get more
-  // here" and the coin shop (the inventory's coin tab in the menu).
+  // coin here" (as the door's default says it) and the coin shop (the inventory's coin tab in
+  // the menu).
   bool CheckEnoughCoin(int price);
   // The coin shop: the inventory's coin tab where the inventory stands, else the panel.
   void ShowCoinTab();

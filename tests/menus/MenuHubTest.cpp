@@ -251,11 +251,12 @@ TEST_F(MenuHubTest, BeforeTheFirstMatchTheNamePopupAsksForTheVersusName) {
 TEST_F(MenuHubTest, DoorsToSubsystemsNotBuiltYetStayHidden) {
   OpenMenu();
   const engine::Transform& canvas = *hub().menuUI->parent();
-  for (const char* door : {"Inventory", "PvP"}) {
-    const engine::Transform* button = canvas.FindDeep(door);
-    ASSERT_NE(button, nullptr) << door;
-    EXPECT_FALSE(button->gameObject().activeSelf()) << door;
-  }
+  const engine::Transform* pvp = canvas.FindDeep("PvP");
+  ASSERT_NE(pvp, nullptr);
+  EXPECT_FALSE(pvp->gameObject().activeSelf());
+  const engine::Transform* inventory = canvas.FindDeep("Inventory");
+  ASSERT_NE(inventory, nullptr);
+  EXPECT_TRUE(inventory->gameObject().activeSelf()) << "the inventory stands";
   // The leaderboard stands before the versus match does.
   ASSERT_NE(canvas.FindDeep("Ranking"), nullptr);
   EXPECT_TRUE(canvas.FindDeep("Ranking")->gameObject().activeSelf());

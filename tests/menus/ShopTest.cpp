@@ -83,7 +83,7 @@ TEST_F(ShopTest, AShortfallInTheMenuOpensTheInventoryOnItsCoinTabWithTheToast) {
   store().SetCoin(10);
   EXPECT_FALSE(Seam<CoinShopDoor>::current().CheckEnoughCoin(11));
   Frames(1, 0.02f);
-  EXPECT_EQ(toast(), "Not enough coin, get more here");
+  EXPECT_EQ(toast(), "Not enough coin, get more coin here");
   EXPECT_TRUE(inventory().isShown());
   EXPECT_EQ(inventory().currShop, SHOP_TYPE::COIN);
   EXPECT_TRUE(Shown(inventory().dollarShop));

@@ -272,7 +272,7 @@ void BuildCoinPanel(engine::Transform& parent, float top, InventoryUi& inventory
 
 UIScene& BuildInventoryScreen(engine::Transform& canvas, float bannerRoom) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("Inventory", canvas);
+  engine::RectTransform& root = FullNode("InventoryScreen", canvas);
   engine::GameObject& object = root.gameObject();
   auto& screen = object.AddComponent<UIScene>();
   auto& inventory = object.AddComponent<InventoryUi>();

@@ -4,12 +4,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/lists/KitItem.h"
+#include "foundation/lists/Recycled_ShopItemUI.h"
+#include "foundation/lists/RewardOnlyItems.h"
 #include "foundation/save/PlayerPersistentData.h"
+#include "foundation/screens/NoticePanel.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/widgets/TextLabel.h"
 #include "foundation/wiring/ServiceSlot.h"
 #include "gameplay/kits/Bomb.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/screens/Recycled_IngameShopUI.h"
 #include "menus/shop/BuyBooster_DataLoad.h"
 #include "menus/shop/ShopCoinUI.h"
 #include "tests/support/game/RunScreenTest.h"
@@ -127,6 +131,25 @@ TEST_F(KitCells, AnEmptyCellOffersTheBoosterAndAShortfallOpensTheCoinShop) {
   EXPECT_EQ(player().KitAmount("KIT1"), 1);
   EXPECT_TRUE(CountShown(Cell("Kit1")));
   EXPECT_EQ(Cell("Kit1").amountLabel->text(), "1");
+}
+
+TEST_F(KitCells, APickerPurchaseShortOfCoinsOpensTheCoinShopWithItsToast) {
+  player().SetCoin(0);
+  StartRun();
+  run().selectDolls();
+  Recycled_ShopItemUI* locked = nullptr;
+  for (Recycled_ShopItemUI* cell : Recycled_IngameShopUI::Instance()->CellsOf(SHOP_TYPE::DOLL))
+    if (cell->price > 0 && !player().hasShopItem(cell->itemString, cell->id) &&
+        !reward_only::SourceOf(cell->itemString)) {
+      locked = cell;
+      break;
+    }
+  ASSERT_NE(locked, nullptr);
+  locked->clickItem(1);
+  Frames(1);
+  EXPECT_EQ(NoticePanel::Instance().noticeTxt->text, "Not enough coin, get more coin here");
+  EXPECT_TRUE(ServiceSlot<ShopCoinUI>::registered()->panelShopCoin->gameObject().activeSelf());
+  EXPECT_FALSE(player().hasShopItem(locked->itemString, locked->id));
 }
 
 }  // namespace
