@@ -18,6 +18,7 @@
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/screens/UISceneManager.h"
 #include "foundation/wiring/CoinShopDoor.h"
+#include "foundation/wiring/FoundationHooks.h"
 #include "foundation/wiring/Seam.h"
 #include "menus/doors/RankingDoor.h"
 #include "menus/doors/VersusDoor.h"
@@ -87,6 +88,8 @@ void Recycled_MenuUIController::Start() {
   if (SettingIcon && playerPersistentData)
     SettingIcon->sprite = RankIcon(playerPersistentData->PlayerRank());
   ShowVersusName();
+  CheckNoticeAchie();
+  FoundationHooks::achievementsUpdated().Subscribe(*this, [this] { CheckNoticeAchie(); });
   if (VelmoBridge* bridge = VelmoBridge::instance()) bridge->HideBanner();
   firstTime = true;
   // Back from a run's level button: the menu opens on its level list, once the screens rest.

@@ -10,12 +10,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "foundation/screens/ClaimPopUp_DataLoad.h"
 #include "foundation/catalogue/GameData.h"
-#include "foundation/save/PlayerPersistentData.h"
-#include "foundation/wiring/Singleton.h"
-#include "foundation/screens/UIScene.h"
 #include "foundation/catalogue/items/LevelTemplate.h"
+#include "foundation/save/PlayerPersistentData.h"
+#include "foundation/screens/ClaimPopUp_DataLoad.h"
+#include "foundation/screens/UIScene.h"
+#include "foundation/wiring/Singleton.h"
+
+class Recycled_AchievementItem;
 
 class CustomFace_GridItemEvent;
 class CustomFace_Item;
@@ -65,6 +67,13 @@ class Recycled_MenuUIController : public Singleton<Recycled_MenuUIController> {
   engine::Ref<CustomFace_Item> nonCustomFaceItem;
   engine::Ref<CustomFace_GridItemEvent> customFace_GridItemEvent;
   engine::Ref<FaceCropExtension> faceCropExtension;
+
+  // The achievements list, set on the scene object.
+  engine::Ref<engine::Transform> gridAchie;      // parent of the cells
+  engine::Prefab achieItemTemplate;              // one Recycled_AchievementItem cell
+  engine::Ref<engine::GameObject> noticeAchive;  // the badge on the achievements button
+  // The built cells, in pool order.
+  std::vector<engine::Ref<Recycled_AchievementItem>> listAchieItems;
 
   // The level list has not been built yet in this scene.
   bool firstTime = true;
@@ -135,6 +144,16 @@ class Recycled_MenuUIController : public Singleton<Recycled_MenuUIController> {
   static bool SaveCustomFace(const engine::Texture& texture, int index);
   // A readable copy of `source`.
   static std::shared_ptr<engine::Texture> duplicateTexture(const engine::Texture& source);
+
+  // Fills the achievements list: built at the first call in the scene (one cell per pool
+  // entry), refreshed at later ones. Each kind shows its current tier; claimable cells come
+  // first, running ones next, claimed ones last.
+  void ShowAchie();
+  // Refills the built cells and puts the shown ones in order.
+  void UpdateAchie();
+  void HideAchie() {}
+  // Shows the achievements badge exactly while a shown achievement can be claimed.
+  void CheckNoticeAchie();
 
   // Screen `index` of the menu's screen list, or null when the list has none there.
   static UIScene* MenuScreen(int index);

@@ -3,15 +3,18 @@
 #include <functional>
 #include <vector>
 
+#include "content/scenes/TitleShowcase.h"
 #include "content/screens/HubBars.h"
 #include "content/screens/RewardPopup.h"
 #include "content/screens/UiParts.h"
+#include "content/screens/menu/AchievementsScreen.h"
 #include "content/screens/menu/CustomFaceScreen.h"
 #include "content/screens/menu/InventoryScreen.h"
 #include "content/screens/menu/LevelListScreen.h"
 #include "content/screens/menu/MapListPanel.h"
 #include "content/screens/menu/MenuPopups.h"
 #include "content/screens/menu/RankingPopup.h"
+#include "content/screens/menu/SeasonalDress.h"
 #include "content/screens/menu/SettingsPopup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +32,7 @@
 #include "foundation/widgets/CanvasAdapter.h"
 #include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
+#include "gameplay/showcase/SlowTimeOnHit.h"
 #include "menus/Recycled_MenuUIController.h"
 #include "menus/StoredSwitchIcon.h"
 #include "menus/doors/RankingDoor.h"
@@ -169,23 +173,14 @@ AnimatedButton& BuildBottomBar(engine::RectTransform& bar, Hub& hub, bool versus
   return settings;
 }
 
-// The menu's own screen: background, title, versus name and the play button.
+// The menu's own screen: the versus name and the play button.
 UIScene& BuildHome(engine::Transform& canvas, Hub& hub, UIScene& levelList, UISceneEvent& bars) {
   engine::RectTransform& home = FullNode("Home", canvas);
   auto& screen = home.gameObject().AddComponent<UIScene>();
-  engine::Image& background =
-      Picture("Background", home.transform(), "ui/menu/menu_bg", {0.0f, 0.0f}, {1080.0f, 1920.0f});
-  background.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  background.rectTransform().SetSizeDelta({0.0f, 0.0f});
-  background.raycastTarget = false;
+  // The title showcase's world shows behind: no background of its own, and the showcase
+  // reveals the logo.
   engine::RectTransform& room = FullNode("Room", home.transform());
   room.SetOffsetMax({0.0f, -BannerRoom()});
-  engine::Image& ribbon = Picture("Title", room.transform(), "ui/menu/title_ribbon",
-                                  {0.0f, -150.0f}, {900.0f, 260.0f}, {0.5f, 1.0f});
-  ribbon.raycastTarget = false;
-  // The name is drawn in its own letters whatever the language.
-  Label("Name", ribbon.transform(), "TUMBRA", 130, {0.0f, 0.0f}, {700.0f, 150.0f}).font =
-      engine::TextScript::Latin;
 
   engine::Image& plate = Picture("VersusName", room.transform(), "ui/bar_frame", {0.0f, -420.0f},
                                  {300.0f, 80.0f}, {0.5f, 1.0f});
@@ -220,6 +215,7 @@ void BuildMenuScene() {
   canvasObject.AddComponent<CanvasAdapter>();
   engine::Transform& canvas = canvasRect.transform();
 
+  const TitleShowcase showcase = BuildTitleShowcase();
   auto& hub = engine::GameObject::Create("MenuUIController")->AddComponent<Hub>();
   hub.canDestroyOnLoad = true;
   // Before the dots, which register with it when they wake.
@@ -259,11 +255,17 @@ void BuildMenuScene() {
 
   UIScene& reward = BuildRewardPopup(canvas);
   hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();
+  UIScene& achievements = BuildAchievementsScreen(canvas, hub, reward, levelList, BannerRoom());
+  reward.transform().SetAsLastSibling();
+  BuildAchievementsButton(bars.leftArea->transform(), hub, achievements, kRoundButton);
   hub.PopUpRank = &BuildRankUpPopup(canvas, [target = engine::Ref<Hub>(hub)] {
     if (target) target->PressedRankingBtn();
   });
   if (Seam<RankingDoor>::current().open()) BuildRankingPopup(canvas);
   hub.CheckInternet = &BuildNoInternetNotice(canvas);
+  // While the rank-up popup shows at the start, the showcase holds its bombs and logo.
+  showcase.director->claimPopup = hub.PopUpRank;
+  BuildSeasonalDress(canvas, *home.transform().Find("Room"), showcase, kRoundButton);
   // While an opponent is searched, a tap anywhere says why the menu does not answer.
   engine::Image& blocker = Dim("RaycastPrevent", canvas, engine::Color::clear());
   auto& blockerTap = blocker.gameObject().AddComponent<AnimatedButton>();

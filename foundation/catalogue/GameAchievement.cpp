@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "foundation/catalogue/AchievementTiers.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/save/codec/TextFields.h"
@@ -31,7 +32,26 @@ GameAchievement::GameAchievement(int id, int element, std::string image, int amo
       achieReward(reward),
       achiePref(std::move(pref)) {}
 
+int GameAchievement::kind() const {
+  const auto tier = achievement_tiers::TierOfElement(elementID);
+  return tier ? tier->kind : 0;
+}
+
+int GameAchievement::tier() const {
+  const auto tier = achievement_tiers::TierOfElement(elementID);
+  return tier ? tier->tier : 0;
+}
+
 GameAchievement::Record GameAchievement::Read() const {
+  if (const auto tier = achievement_tiers::TierOfElement(elementID)) {
+    const AchievementProgress progress = achievement_tiers::Read(tier->kind);
+    int state = 0;
+    if (progress.claimed >= tier->tier)
+      state = 2;
+    else if (progress.claimed == tier->tier - 1 && progress.amount >= achieAmount)
+      state = 1;
+    return {progress.amount, state};
+  }
   const auto n = ParseNumberFields(engine::PlayerPrefs::GetString(achiePref, "0:0"), ":");
   if (!n || n->size() != 2 || (*n)[1] < 0 || (*n)[1] > 2) return {};
   return {(*n)[0], static_cast<int>((*n)[1])};
@@ -45,19 +65,15 @@ std::int64_t GameAchievement::currentPlayingAmount() const {
   return Read().amount;
 }
 
-void GameAchievement::SetCurrentPlayingAmount(std::int64_t amount) {
-  Write({amount, Read().state});
-}
-
 int GameAchievement::currentState() const {
   return Read().state;
 }
 
-void GameAchievement::SetCurrentState(int state) {
-  Write({Read().amount, state});
-}
-
 void GameAchievement::UpdateAchievement(std::int64_t amount) {
+  if (const int k = kind()) {
+    achievement_tiers::Add(k, amount);
+    return;
+  }
   Record record = Read();
   if (record.state != 0) return;
   record.amount = SaturatingAdd(record.amount, amount);
@@ -66,15 +82,24 @@ void GameAchievement::UpdateAchievement(std::int64_t amount) {
 }
 
 bool GameAchievement::TakeReward() {
-  if (currentState() != 1) return false;
+  Record record = Read();
+  if (record.state != 1) return false;
   PlayerPersistentData* data = PlayerPersistentData::instance();
   if (!data) {
     engine::Log::Error("Achievement {}: no player data store to pay the prize into", achieID);
     return false;
   }
+  // Marked taken before paying, so that a coin hook that claims again finds nothing to pay.
+  if (const int k = kind()) {
+    AchievementProgress progress = achievement_tiers::Read(k);
+    progress.claimed = tier();
+    achievement_tiers::Write(k, progress);
+  } else {
+    record.state = 2;
+    Write(record);
+  }
   const long long coins = static_cast<long long>(data->Coin()) + achieReward;
   data->SetCoin(static_cast<int>(std::clamp<long long>(coins, 0, std::numeric_limits<int>::max())));
-  SetCurrentState(2);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/TextScript.h"
 #include "engine/ui/TextLanguage.h"
+#include "foundation/catalogue/AchievementTiers.h"
 #include "foundation/wiring/FoundationHooks.h"
 #include "foundation/wiring/ServiceSlot.h"
 
@@ -16,7 +17,7 @@ GameData* GameData::instance() {
 }
 
 void GameData::Awake() {
-  ServiceSlot<GameData>::Claim(*this, true);
+  if (ServiceSlot<GameData>::Claim(*this, true)) achievement_tiers::SettleOldForms(achievementPool);
 }
 
 void GameData::Start() {
@@ -79,14 +80,23 @@ std::optional<std::string> GameData::Phrase(std::string_view key) const {
 }
 
 void GameData::AchievementUpdate(int elementid, std::int64_t amount) {
-  for (auto& record : achievementPool)
-    if (record.elementID == elementid) record.UpdateAchievement(amount);
+  if (const auto tier = achievement_tiers::TierOfElement(elementid)) {
+    // A kind counts once, through its first tier's element; its higher tiers' elements name
+    // the same count.
+    if (tier->tier == 1) achievement_tiers::Add(tier->kind, amount);
+  } else {
+    for (auto& record : achievementPool)
+      if (record.elementID == elementid) record.UpdateAchievement(amount);
+  }
   FoundationHooks::achievementsUpdated().Invoke();
 }
 
-void GameData::GetRewardAchievement(int elementID) {
+bool GameData::GetRewardAchievement(int elementID) {
+  bool paid = false;
   for (auto& record : achievementPool)
-    if (record.elementID == elementID) record.TakeReward();
+    if (record.elementID == elementID) paid = record.TakeReward() || paid;
+  if (paid) FoundationHooks::achievementsUpdated().Invoke();
+  return paid;
 }
 
 int GameData::CountComplete() const {

@@ -65,10 +65,11 @@ class GameData : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
-  // Feeds `amount` to every record of that element.
+  // Feeds `amount` to every record of that element. A tiered kind counts once, under its
+  // first tier's element (1 to 7); its higher tiers' elements (11 to 24) add nothing more.
   void AchievementUpdate(int elementid, std::int64_t amount);
-  // Pays every done record of that element.
-  void GetRewardAchievement(int elementID);
+  // Pays every done record of that element; true when any paid.
+  bool GetRewardAchievement(int elementID);
   // Records whose prize is taken.
   int CountComplete() const;
 

@@ -80,10 +80,44 @@ inline constexpr StoredKey<std::string> CustomFaceSlotOwned{
     "CustomFaceSlotOwned", kDefaultFaceSlots, stored_form::kFaceSlots};
 inline constexpr StoredKey<int> PickedCustomFaceIndex{"PickedCustomFaceIndex", -1};
 
+// The Christmas theme: on exactly when it reads "True" (written by the first scenes).
+inline constexpr StoredKey<std::string> ChristmasEvent{"isChrismasEvent", "",
+                                                       stored_form::kPlainText};
+
 // Progress through the first sessions.
 inline constexpr StoredKey<int> TutorialState{"TutorialState", 0};
 inline constexpr StoredKey<int> FirstTime{"firstTime", 0};
 inline constexpr StoredKey<int> CanShowRate{"CanShowRate", 0};
+
+// Achievements: each tiered kind's progress ("amount:claimed"), and the two keys of the form
+// it replaced, read into it while the kind has no progress stored yet: the shown tier's
+// record ("amount:state", state 0 running, 1 done, 2 prize taken) and the old screen's count
+// of the tiers claimed before it (0 to 2).
+struct AchievementKindKeys {
+  StoredKey<AchievementProgress> progress;
+  std::string_view oldRecord;
+  StoredKey<int> oldCheckFlag;
+};
+inline constexpr int kAchievementKinds = 7;
+inline constexpr AchievementKindKeys AchievementKinds[kAchievementKinds] = {
+    {{"CompleteDismountsTiers", "0:0", stored_form::kAchievementProgress},
+     "CompleteDismounts",
+     {"checkAchie1", 0}},
+    {{"ScorePointsTiers", "0:0", stored_form::kAchievementProgress},
+     "ScorePoints",
+     {"checkAchie2", 0}},
+    {{"BreakBonesTiers", "0:0", stored_form::kAchievementProgress},
+     "BreakBones",
+     {"checkAchie3", 0}},
+    {{"DismemberPartsTiers", "0:0", stored_form::kAchievementProgress},
+     "DismemberParts",
+     {"checkAchie4", 0}},
+    {{"OnAirTiers", "0:0", stored_form::kAchievementProgress}, "OnAir", {"checkAchie5", 0}},
+    {{"DoFlipsTiers", "0:0", stored_form::kAchievementProgress}, "DoFlips", {"checkAchie6", 0}},
+    {{"BreakVehiclePartsTiers", "0:0", stored_form::kAchievementProgress},
+     "BreakVehicleParts",
+     {"checkAchie7", 0}},
+};
 
 // Keys the caller names: a kit's stock under its item key ("KIT1" to "KIT3"), the rewarded
 // ads watched toward an item or level under its key or name.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/save/StoredKey.h"
+#include "foundation/save/codec/AchievementProgressText.h"
 #include "foundation/save/codec/LocalDateTime.h"
 #include "foundation/save/codec/MomentText.h"
 #include "foundation/save/codec/RankingStamp.h"
@@ -44,5 +45,8 @@ inline constexpr TextForm<LocalDateTime> kMoment{&ParseMoment, &FormatMoment};
 inline constexpr TextForm<DailyRewardStamp> kDailyReward{&ParseDailyReward, &FormatDailyReward};
 // "6/18/2023 10:23:32 AM".
 inline constexpr TextForm<LocalDateTime> kRankingStamp{&ParseRankingStamp, &FormatRankingStamp};
+// "137:2": an achievement kind's amount and its tiers claimed.
+inline constexpr TextForm<AchievementProgress> kAchievementProgress{&ParseAchievementProgress,
+                                                                    &FormatAchievementProgress};
 
 }  // namespace stored_form

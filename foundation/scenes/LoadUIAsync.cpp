@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/save/PlayerKeys.h"
 #include "foundation/scenes/HeldSceneLoad.h"
 #include "foundation/scenes/SceneLoadFollowUps.h"
 #include "foundation/widgets/CoinPane.h"
@@ -28,7 +29,7 @@ LoadUIAsync* LoadUIAsync::instance() {
 
 void LoadUIAsync::Awake() {
   ServiceSlot<LoadUIAsync>::Claim(*this, false);
-  isChristmasEvent = engine::PlayerPrefs::GetString("isChrismasEvent") == "True";
+  isChristmasEvent = ReadKey(player_keys::ChristmasEvent) == "True";
   if (space) space->SetActive(false);
   if (chrismas) chrismas->SetActive(false);
 }

@@ -73,10 +73,8 @@ void CountAchievements(GameData& data, std::int64_t total, const Doll* doll,
       vehicle ? vehicle->totalBreaks : 0,
       total / 30,
   };
-  // Element ids by group; the last amount goes to the first group only.
+  // Elements 1 to 8: each tiered kind counts once for all its tiers (its first tier's element).
   for (int i = 0; i < 8; ++i) data.AchievementUpdate(1 + i, amounts[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < 7; ++i) data.AchievementUpdate(11 + i, amounts[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < 7; ++i) data.AchievementUpdate(18 + i, amounts[static_cast<std::size_t>(i)]);
 }
 
 void ForgetKitChoice() {

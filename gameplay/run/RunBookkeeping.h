@@ -19,7 +19,7 @@ void CountPlay();
 
 // At the end: opens the rate popup on every fourth run from the third, unless rated.
 void CheckShowRate();
-// At the end: the run's counters to the three achievement groups.
+// At the end: the run's counters to the achievements, once per kind.
 void CountAchievements(GameData& catalogue, std::int64_t totalScore, const Doll* doll,
                        const Vehicle* vehicle);
 // At the end or a reset: the stored kit choice is forgotten.

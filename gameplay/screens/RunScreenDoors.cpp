@@ -6,9 +6,12 @@
 #include "foundation/scenes/SceneLoadFollowUps.h"
 #include "foundation/wiring/CoinShopDoor.h"
 #include "foundation/wiring/Seam.h"
+#include "foundation/wiring/ServiceSlot.h"
 #include "foundation/wiring/VersusStage.h"
 #include "gameplay/kits/Kit.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/screens/NoticeNewMap.h"
+#include "gameplay/screens/PanelMission.h"
 #include "services/VelmoBridge.h"
 
 void RunScreenDoors::ShowInterstitial() {
@@ -51,6 +54,11 @@ void RunScreenDoors::ConsumeChosenKit(const GameController& run) {
 
 bool RunScreenDoors::isCustomMap() const {
   return Seam<SceneLoadFollowUps>::current().playingCustomMap();
+}
+
+void RunScreenDoors::CancelMissionNotices() {
+  if (PanelMission::Instance) PanelMission::Instance->Cancel();
+  if (NoticeNewMap* notice = ServiceSlot<NoticeNewMap>::registered()) notice->Cancel();
 }
 
 void RunScreenDoors::LaunchVersus(float power) {

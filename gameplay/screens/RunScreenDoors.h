@@ -38,8 +38,8 @@ class RunScreenDoors {
   // The current scene plays a custom map (the end-of-run screen then pays no run coins).
   // Without an override: what the map builder says through scene switching's seam.
   virtual bool isCustomMap() const;
-  // Slides the unlock-mission toast and the new-map notice away at once.
-  virtual void CancelMissionNotices() {}
+  // Hides the unlock-mission toast and the new-map notice at once.
+  virtual void CancelMissionNotices();
   // Launches the versus match's doll (the power bar without a single-player run): the versus
   // stage's launch.
   virtual void LaunchVersus(float power);

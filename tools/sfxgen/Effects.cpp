@@ -382,6 +382,7 @@ Samples ArrowHit() {
 
 constexpr SoundRecipe kSounds[] = {
     {"homeBG", HomeMusic},
+    {"homeBG_christmas", WinterMusic},
     {"btn_Click", ButtonClick},
     {"winNewRecord", WinNewRecord},
     {"winBase", WinBase},

@@ -56,14 +56,21 @@ float At(float beat) {
   return beat * kBeat;
 }
 
-Samples Drums() {
+// The winter version trades the snare for sleigh bells shaken on every eighth.
+Samples Drums(bool winter) {
   Samples s;
   std::uint32_t seed = 100;
   for (int beat = 0; beat < kBars * 4; ++beat) {
     const float t = At(static_cast<float>(beat));
-    if (beat % 2 == 0) sfx::Mix(s, Kick(0.75f), t);
+    if (beat % 2 == 0) sfx::Mix(s, Kick(winter ? 0.5f : 0.75f), t);
     if (beat % 8 == 6) sfx::Mix(s, Kick(0.45f), t + At(0.5f));  // a push into the next bar
-    if (beat % 2 == 1) sfx::Mix(s, Snare(0.4f, seed++), t);
+    if (beat % 2 == 1 && !winter) sfx::Mix(s, Snare(0.4f, seed++), t);
+    if (winter) {
+      for (const float eighth : {0.0f, 0.5f})
+        sfx::Mix(s, HiHat(beat % 2 == 1 && eighth == 0.0f ? 0.3f : 0.18f, seed++, 0.12f),
+                 t + At(eighth));
+      continue;
+    }
     sfx::Mix(s, HiHat(0.16f, seed++), t);
     sfx::Mix(s, HiHat(0.1f, seed++), t + At(0.5f));
   }
@@ -97,9 +104,15 @@ Samples Harmony() {
   return s;
 }
 
-Samples Melody() {
+// The winter version rings the tune on bells.
+Samples Melody(bool winter) {
   Samples s;
   for (const Note& n : kMelody) {
+    if (winter) {
+      sfx::Mix(s, Bell(n.note, 0.34f, 0.5f + 0.4f * n.beats * kBeat), At(n.beat));
+      sfx::Mix(s, Marimba(n.note - 12.0f, 0.12f, 0.3f), At(n.beat));
+      continue;
+    }
     sfx::Mix(s, Marimba(n.note, 0.42f, 0.25f + 0.3f * n.beats * kBeat), At(n.beat));
     sfx::Mix(s, Bell(n.note + 12.0f, 0.05f, 0.4f), At(n.beat));  // a glint on top
   }
@@ -107,21 +120,29 @@ Samples Melody() {
   return s;
 }
 
-}  // namespace
-
-Samples HomeMusic() {
+Samples Song(bool winter) {
   const std::size_t loop = static_cast<std::size_t>(kLength * sfx::kRate);
   Samples tonal = Harmony();
-  sfx::Mix(tonal, Melody(), 0.0f);
+  sfx::Mix(tonal, Melody(winter), 0.0f);
   tonal.resize(loop + static_cast<std::size_t>(kTail * sfx::kRate), 0.0f);
   sfx::Reverb(tonal, 0.22f, 0.8f);
 
   Samples mix = BassLine();
-  sfx::Mix(mix, Drums(), 0.0f);
+  sfx::Mix(mix, Drums(winter), 0.0f);
   sfx::Mix(mix, tonal, 0.0f);
   // Whatever rings past the end sounds again from the start, so the loop has no seam.
   Samples out(loop, 0.0f);
   for (std::size_t i = 0; i < mix.size(); ++i) out[i % loop] += mix[i];
   sfx::Normalize(out, 0.8f);
   return out;
+}
+
+}  // namespace
+
+Samples HomeMusic() {
+  return Song(false);
+}
+
+Samples WinterMusic() {
+  return Song(true);
 }

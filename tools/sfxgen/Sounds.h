@@ -14,3 +14,5 @@ std::span<const SoundRecipe> GameSounds();
 
 // The menu music: 16 s at 120 beats a minute that loops without a seam.
 sfx::Samples HomeMusic();
+// The same tune for the Christmas theme, on bells and sleigh bells.
+sfx::Samples WinterMusic();

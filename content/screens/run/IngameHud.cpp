@@ -10,6 +10,7 @@
 #include "content/screens/run/IngameParts.h"
 #include "content/screens/run/ItemPicker.h"
 #include "content/screens/run/KitCells.h"
+#include "content/screens/run/MissionNotices.h"
 #include "content/screens/run/PausePanel.h"
 #include "content/screens/run/TrialAndTicket.h"
 #include "engine/core/Engine.h"
@@ -216,6 +217,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
     if (target) target->Show();
   });
 
+  BuildMissionNotices(canvas);
   UIScene& reward = BuildRewardPopup(canvas);
   auto* claim = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();
   endgame.controller.claimPopUpLoad = claim;

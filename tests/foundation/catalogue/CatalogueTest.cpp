@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
@@ -178,6 +179,14 @@ TEST_F(CatalogueTest, AchievementsCoverEveryElementAndEveryPackDescribesThem) {
   for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})
     EXPECT_TRUE(elements.count(e)) << e;
   EXPECT_EQ(prefs.size(), data.achievementPool.size());
+  // Each tiered kind has one entry per tier, the targets rising from tier to tier.
+  for (int kind = 1; kind <= 7; ++kind) {
+    std::vector<int> targets;
+    for (const auto& a : data.achievementPool)
+      if (a.kind() == kind) targets.push_back(a.achieAmount);
+    ASSERT_EQ(targets.size(), 3u) << kind;
+    EXPECT_TRUE(targets[0] < targets[1] && targets[1] < targets[2]) << kind;
+  }
   for (const auto language : kLanguageNames) {
     localization_->SetCurrentLanguage(language);
     Frames(1);
@@ -242,25 +251,25 @@ TEST_F(CatalogueTest, BadRowsCostOnlyThemselves) {
   EXPECT_NEAR(colors[1].a, 128.0f / 255.0f, 1e-6f);
 }
 
-TEST_F(CatalogueTest, AchievementRecordsGoFromRunningToDoneToTaken) {
+TEST_F(CatalogueTest, UntieredRecordsGoFromRunningToDoneToTaken) {
   GameData& data = Started();
-  data.achievementPool = {GameAchievement(0, 3, "", 10, 200, "Rec0"),
-                          GameAchievement(1, 3, "", 50, 300, "Rec1"),
-                          GameAchievement(2, 8, "", 5, 50, "Rec2")};
+  data.achievementPool = {GameAchievement(0, 8, "", 10, 200, "Rec0"),
+                          GameAchievement(1, 8, "", 50, 300, "Rec1"),
+                          GameAchievement(2, 9, "", 5, 50, "Rec2")};
   PlayerPrefs::SetString("Rec0", "8:0");
   store_->SetCoin(1000);
-  data.AchievementUpdate(3, 5);
+  data.AchievementUpdate(8, 5);
   EXPECT_EQ(PlayerPrefs::GetString("Rec0"), "13:1");
   EXPECT_EQ(PlayerPrefs::GetString("Rec1"), "5:0");
-  data.AchievementUpdate(3, 5);
+  data.AchievementUpdate(8, 5);
   EXPECT_EQ(PlayerPrefs::GetString("Rec0"), "13:1");  // done: further feeds are ignored
   data.AchievementUpdate(99, 5);                      // no such element: nothing
 
-  data.GetRewardAchievement(3);  // pays the done record only
+  data.GetRewardAchievement(8);  // pays the done record only
   EXPECT_EQ(store_->Coin(), 1200);
   EXPECT_EQ(PlayerPrefs::GetString("Rec0"), "13:2");
   EXPECT_EQ(PlayerPrefs::GetString("Rec1"), "10:0");
-  data.GetRewardAchievement(3);  // a repeated claim pays nothing
+  data.GetRewardAchievement(8);  // a repeated claim pays nothing
   EXPECT_EQ(store_->Coin(), 1200);
   EXPECT_EQ(data.CountComplete(), 1);
   EXPECT_TRUE(data.achievementPool[0].CheckAchievement());
@@ -269,17 +278,22 @@ TEST_F(CatalogueTest, AchievementRecordsGoFromRunningToDoneToTaken) {
 
 TEST_F(CatalogueTest, RecordsReadDefensivelyAndDescribeThemselves) {
   GameData& data = Started();
-  GameAchievement bones(0, 3, "", 50, 100, "Rec");
+  GameAchievement coins(0, 8, "", 50, 100, "Rec");
   for (const char* stored : {"", "abc", "5", "5:9", "5:1:2", ":1"}) {
     PlayerPrefs::SetString("Rec", stored);
+    EXPECT_EQ(coins.currentPlayingAmount(), 0) << stored;
+    EXPECT_EQ(coins.currentState(), 0) << stored;
+  }
+  PlayerPrefs::SetString("Rec", "5000000000:1");
+  coins.UpdateAchievement(-3);  // not running: ignored
+  EXPECT_EQ(coins.currentPlayingAmount(), 5000000000LL);
+  // A tier reads its kind's progress; an unreadable one counts from nothing.
+  GameAchievement bones(1, 3, "", 50, 100, "Rec");
+  for (const char* stored : {"", "x:1", "5:4", "5:-1", "5"}) {
+    PlayerPrefs::SetString("BreakBonesTiers", stored);
     EXPECT_EQ(bones.currentPlayingAmount(), 0) << stored;
     EXPECT_EQ(bones.currentState(), 0) << stored;
   }
-  bones.SetCurrentPlayingAmount(5000000000LL);
-  bones.SetCurrentState(1);
-  EXPECT_EQ(PlayerPrefs::GetString("Rec"), "5000000000:1");
-  bones.UpdateAchievement(-3);  // not running: ignored
-  EXPECT_EQ(bones.currentPlayingAmount(), 5000000000LL);
 
   EXPECT_EQ(bones.detailDesc(), "Break bones 50 times");
   EXPECT_EQ(GameAchievement(1, 10, "", 5, 1, "X").achieDesc(), "Test Description");
