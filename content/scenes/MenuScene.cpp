@@ -257,7 +257,7 @@ void BuildMenuScene() {
   hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();
   UIScene& achievements = BuildAchievementsScreen(canvas, hub, reward, levelList, BannerRoom());
   reward.transform().SetAsLastSibling();
-  BuildAchievementsButton(bars.leftArea->transform(), hub, achievements, kRoundButton);
+  BuildAchievementsButton(bars.rightArea->transform(), hub, achievements, kRoundButton);
   hub.PopUpRank = &BuildRankUpPopup(canvas, [target = engine::Ref<Hub>(hub)] {
     if (target) target->PressedRankingBtn();
   });

@@ -21,15 +21,21 @@
 namespace {
 
 // The showcase's own units are twice the world's: its root is at half scale, so the doll
-// and the vehicle (built at twice its scale) stand at the run's size.
+// and the vehicle (built at twice its scale) stand at the run's size. The view leaves the
+// top to the logo and the bottom to the play button: the ground's top (y 0) lies a third
+// of the way up the screen.
 constexpr float kShowcaseScale = 0.5f;
-constexpr glm::vec3 kCameraAt{-26.0f, -6.0f, -10.0f};
-constexpr float kCameraSize = 30.0f;  // half height
-constexpr float kFloorTop = -24.0f;
-constexpr glm::vec2 kLogoAt{-26.0f, -17.0f};  // rises by 22.6 as it shows
-constexpr glm::vec2 kLogoSize{4.0f, 1.83f};   // grows 7.2 times
-// Bomb markers in the showcase's units, ahead of the doll on the ground.
-constexpr glm::vec2 kBombMarkers[] = {{-56.0f, -44.0f}, {-40.0f, -44.0f}, {-24.0f, -44.0f}};
+constexpr glm::vec3 kShowcaseAt{34.0f, 22.0f, 0.0f};  // the doll's spawn lands at (-6, 2.5)
+constexpr glm::vec3 kCameraAt{0.0f, 7.3f, -10.0f};
+constexpr float kCameraSize = 22.0f;  // half height
+constexpr float kFloorTop = 0.0f;
+constexpr glm::vec2 kLogoAt{0.0f, -3.8f};    // rises by 22.6 out of the ground as it shows
+constexpr glm::vec2 kLogoSize{2.1f, 0.96f};  // grows 7.2 times
+// A wall at the right of the view that stops the launched doll.
+constexpr glm::vec2 kWallAt{8.0f, 4.0f};
+constexpr glm::vec2 kWallSize{2.0f, 8.0f};
+// Bomb markers in the showcase's units: on the ground, just ahead of the doll.
+constexpr glm::vec2 kBombMarkers[] = {{-68.0f, -43.0f}, {-62.0f, -43.0f}, {-56.0f, -43.0f}};
 constexpr int kSkyOrder = -120;
 constexpr int kLogoOrder = 40;
 constexpr int kSnowOrder = 30;
@@ -60,7 +66,8 @@ engine::GameObject& Look(const char* name, const SceneryTheme& theme, engine::Co
   fill.transform().SetLocalScale({kCameraSize * 4.0f, kCameraSize * 2.4f, 1.0f});
   LevelBuilder(root)
       .Theme(theme)
-      .Box({kCameraAt.x, kFloorTop - 3.0f}, {kCameraSize * 6.0f, 6.0f})
+      .Box({kCameraAt.x, kFloorTop - 15.0f}, {kCameraSize * 6.0f, 30.0f})
+      .Box(kWallAt, kWallSize)
       .Spawns({kCameraAt.x, kFloorTop}, {kCameraAt.x, kFloorTop})
       .Finish();
   return root;
@@ -127,9 +134,9 @@ TitleShowcase BuildTitleShowcase() {
   parts.normal = &Look("NormalLook", {}, camera.backgroundColor);
   parts.christmas = &Look("ChristmasLook", Snow(), {0.36f, 0.46f, 0.66f, 1.0f});
   parts.space = &Look("SpaceLook", Moon(), {0.05f, 0.04f, 0.14f, 1.0f});
-  Sprite("Stars", &parts.space->transform(), ArtLibrary::Sprite("showcase/stars", {60.0f, 60.0f}),
+  Sprite("Stars", &parts.space->transform(), ArtLibrary::Sprite("showcase/stars", {50.0f, 50.0f}),
          {kCameraAt.x, kCameraAt.y + 10.0f}, kSkyOrder + 1);
-  parts.snow = &Sprite("Snow", nullptr, ArtLibrary::Sprite("showcase/snow", {60.0f, 60.0f}),
+  parts.snow = &Sprite("Snow", nullptr, ArtLibrary::Sprite("showcase/snow", {50.0f, 50.0f}),
                        {kCameraAt.x, kCameraAt.y}, kSnowOrder)
                     .gameObject();
   parts.christmas->SetActive(false);
@@ -140,6 +147,7 @@ TitleShowcase BuildTitleShowcase() {
   parts.spaceLogo = &Logo("SpaceLogo", "showcase/logo_space");
 
   engine::GameObject& root = *engine::GameObject::Create("TumbraVisualMenu");
+  root.transform().SetPosition(kShowcaseAt);
   root.transform().SetLocalScale(glm::vec3(kShowcaseScale));
   auto& showcase = root.AddComponent<TumbraVisualMenu>();
   FillTemplates(showcase);

@@ -25,9 +25,9 @@ namespace {
 constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 constexpr engine::Color kYellow{1.0f, 0.86f, 0.3f, 1.0f};
 // The events button's anchored positions on the right edge of the menu.
-constexpr glm::vec2 kEventsHidden{260.0f, 260.0f};
-constexpr glm::vec2 kEventsOvershoot{-70.0f, 260.0f};
-constexpr glm::vec2 kEventsShown{-40.0f, 260.0f};
+constexpr glm::vec2 kEventsHidden{260.0f, 610.0f};
+constexpr glm::vec2 kEventsOvershoot{-70.0f, 610.0f};
+constexpr glm::vec2 kEventsShown{-40.0f, 610.0f};
 
 // One offer row: the items' name, a video button (its first child the icon the claimed look
 // replaces) and the counter under it.
@@ -66,7 +66,10 @@ void OnClick(const OfferRow& row, Controller& controller, void (Controller::*wat
   });
 }
 
-UIScene& BuildOffersPopup(engine::Transform& canvas, const TitleShowcase& showcase) {
+// The offers popup; its controllers sit on `controllers`, which stays active, so that they
+// start with the menu (the space look with them) while the popup rests hidden.
+UIScene& BuildOffersPopup(engine::Transform& canvas, engine::GameObject& controllers,
+                          const TitleShowcase& showcase) {
   engine::RectTransform& root = FullNode("EventOffers", canvas);
   engine::GameObject& object = root.gameObject();
   auto& scene = object.AddComponent<UIScene>();
@@ -88,7 +91,7 @@ UIScene& BuildOffersPopup(engine::Transform& canvas, const TitleShowcase& showca
       OfferPanel(panel.transform(), "Christmas", "Christmas offers");
   const OfferRow santaRow = Offer(christmasPanel, "Santa", "Santa", 140.0f);
   const OfferRow sleighRow = Offer(christmasPanel, "Sleigh", "Sleigh", -140.0f);
-  auto& packs = object.AddComponent<ChristmasPackController>();
+  auto& packs = controllers.AddComponent<ChristmasPackController>();
   packs.canDestroyOnLoad = true;
   packs.SantaString = "DOLL23";
   packs.SleighString = "VEHICLE8";
@@ -105,7 +108,7 @@ UIScene& BuildOffersPopup(engine::Transform& canvas, const TitleShowcase& showca
   engine::Transform& spacePanel = OfferPanel(panel.transform(), "Space", "Space offers");
   const OfferRow galaxyRow = Offer(spacePanel, "Galaxy", "Galaxy combo", 140.0f);
   const OfferRow wargodRow = Offer(spacePanel, "Wargod", "War-god pair", -140.0f);
-  auto& space = object.AddComponent<SpaceEventController>();
+  auto& space = controllers.AddComponent<SpaceEventController>();
   space.canDestroyOnLoad = true;
   space.mrDarthString = "DOLL21";
   space.sodierString = "DOLL22";
@@ -131,7 +134,7 @@ UIScene& BuildOffersPopup(engine::Transform& canvas, const TitleShowcase& showca
   auto& which = object.AddComponent<IsEventChristmas>();
   which.Christmas = &christmasPanel.gameObject();
   which.Space = &spacePanel.gameObject();
-  // Woken before it rests, so its offers count although it starts hidden.
+  // Woken before it rests, so that it shows the offer panel of the theme.
   object.AwakeNow();
   scene.OnStart();
   return scene;
@@ -158,7 +161,8 @@ void BuildSeasonalDress(engine::Transform& canvas, engine::Transform& room,
   christmas.ChristmasSound = engine::AudioClip::Load("homeBG_christmas");
   christmas.slowTimeOnHit = engine::Ref<engine::Component>(showcase.director);
 
-  UIScene& offers = BuildOffersPopup(canvas, showcase);
+  UIScene& offers =
+      BuildOffersPopup(canvas, *engine::GameObject::Create("SeasonalEvents"), showcase);
   // The button waits off the right edge and slides in after a while.
   AnimatedButton& button = Button("Events", room, "ui/menu/events", {0.0f, 0.0f}, buttonSize);
   auto& rect = *button.gameObject().GetComponent<engine::RectTransform>();
