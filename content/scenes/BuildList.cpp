@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/boot/GameLoaderStart.h"
+#include "menus/seasonal/ChristmasEvent.h"
 
 namespace {
 
@@ -22,9 +23,13 @@ void BuildBoot(engine::Scene&) {
   engine::GameObject::Create("GameLoaderStart")->AddComponent<GameLoaderStart>();
 }
 
-// Build index 1: the loading bar in front of the menu.
+// Build index 1: the loading bar in front of the menu, and the season's switch: the
+// Christmas theme shows while it is set.
 void BuildLauncher(engine::Scene&) {
   BuildLauncherScreen();
+  engine::GameObject::Create("CheckChristmasEvent")
+      ->AddComponent<CheckChristmasEvent>()
+      .isChristmasEvent = false;
 }
 
 // Build index 2: the menu, after the services and the facade it reads when it wakes.

@@ -76,6 +76,18 @@ TEST_F(TitleShowcaseTest, WithTheClaimPopupShownTheDollLaunchesButNothingMoreRun
   EXPECT_TRUE(showcase().doll_1);
 }
 
+TEST_F(TitleShowcaseTest, ALogoAlreadyShownStaysAsItIs) {
+  OpenMenu();
+  engine::Transform& logo = *director().GameName;
+  logo.gameObject().SetActive(true);
+  const glm::vec3 at = logo.position();
+  Run(8.0f);
+  EXPECT_TRUE(showcase().kits.empty());  // the bombs went off
+  EXPECT_EQ(logo.position(), at);
+  EXPECT_EQ(logo.localScale(), glm::vec3(1.0f));
+  EXPECT_FLOAT_EQ(LogoAlpha(), 0.0f);
+}
+
 TEST_F(TitleShowcaseTest, TheEventsButtonSlidesInAfterFourSecondsThenOnToItsPlace) {
   OpenMenu();
   engine::Transform* events = hub().menuUI->FindDeep("Events");
