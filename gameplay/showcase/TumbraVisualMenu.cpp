@@ -53,7 +53,12 @@ void TumbraVisualMenu::Simulate() {
       SetLayer(*object, "Vehicle1");
       vehicle_1 = object->GetComponent<Vehicle>();
     }
-    if (!vehicle_1) engine::Log::Error("showcase: the vehicle template has no Vehicle");
+    if (vehicle_1) {
+      vehicle_1->allowSound = false;
+      if (vehicle_1->engineAudio) vehicle_1->engineAudio->Stop();
+    } else {
+      engine::Log::Error("showcase: the vehicle template has no Vehicle");
+    }
   }
   if (doll_1 && vehicle_1) doll_1->InitPose(vehicle_1->prefix, 0);
   for (const auto& marker : bombPos) {
