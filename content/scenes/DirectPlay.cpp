@@ -11,6 +11,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/scenes/LoadUIAsync.h"
+#include "gameplay/showcase/TumbraVisualMenu.h"
 
 namespace direct_play {
 namespace {
@@ -78,7 +79,11 @@ void ChooseFromBoot(const BootChoice& choice) {
       return;
     }
     ApplyItems(choice, *data, *player);
-    if (choice.level) PlayLevel(*choice.level, *data);
+    if (!choice.level) return;
+    // The menu is only passed through: its title showcase does not play, so the run draws
+    // the same random numbers as it would from a menu without one.
+    if (TumbraVisualMenu::Instance) TumbraVisualMenu::Instance->SetEnabled(false);
+    PlayLevel(*choice.level, *data);
   });
 }
 

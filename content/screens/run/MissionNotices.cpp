@@ -11,8 +11,12 @@ using namespace ui_parts;
 
 namespace {
 
+// The toast's holder starts under the banner room and the score plate.
+constexpr float kToastHolderTop = 290.0f;
+
 void BuildToast(engine::Transform& canvas) {
   engine::RectTransform& holder = FullNode("MissionToast", canvas);
+  holder.SetOffsetMax({0.0f, -kToastHolderTop});
   auto& toast = holder.gameObject().AddComponent<PanelMission>();
   // Hangs from the top left by its right edge: at rest it lies just off the left side.
   engine::Image& panel = Picture("Popup", holder.transform(), "ui/ingame/mission_toast",
