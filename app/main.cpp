@@ -39,8 +39,9 @@ std::string DefaultDataDir() {
 int RunHeadless(engine::Engine& engine, const Options& options) {
   const float frame = 1.0f / 60.0f;
   const long frames = options.frames.value_or(600);
-  for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) engine.Frame(frame);
-  std::printf("ran %ld frames headless; scene '%s'\n", frames,
+  long ran = 0;
+  for (; ran < frames && !engine::Application::quitRequested(); ++ran) engine.Frame(frame);
+  std::printf("ran %ld frames headless; scene '%s'\n", ran,
               engine::SceneManager::GetActiveScene().name().c_str());
   return 0;
 }

@@ -1,8 +1,13 @@
 #include "content/scenes/AutoLauncher.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +17,19 @@
 #include "gameplay/screens/Recycled_EndgameUIController.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
 #include "gameplay/screens/WatchForFreeTrialItem.h"
+
+namespace {
+
+// Progress goes to the standard output, not the log: the boot flow turns the log off, and
+// scripts that drive the window read these lines.
+template <class... Args>
+void Say(fmt::format_string<Args...> format, Args&&... args) {
+  std::fputs(("auto launch: " + fmt::format(format, std::forward<Args>(args)...) + "\n").c_str(),
+             stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
 
 void AutoLauncher::Update() {
   since_ += engine::Time::unscaledDeltaTime();
@@ -40,7 +58,7 @@ void AutoLauncher::Update() {
       press_ = rect->worldRect().center();
       engine::Input::MouseMove(press_);
       engine::Input::MouseButtonDown(0, press_);
-      engine::Log::Info("auto launch: pressing at ({}, {})", press_.x, press_.y);
+      Say("pressing at ({}, {})", press_.x, press_.y);
       step_ = Step::Hold;
       return;
     }
@@ -49,7 +67,7 @@ void AutoLauncher::Update() {
       if (bar->down && bar->Value() + 1e-4f < power) return;
       if (!bar->down && run && run->State() == GAMESTATE::PREGAME_READY && power > 0.0f) return;
       engine::Input::MouseButtonUp(0, press_);
-      engine::Log::Info("auto launch: released at power {}", bar->Value());
+      Say("released at power {}", bar->Value());
       step_ = Step::WaitEnd;
       return;
     case Step::WaitEnd: {
@@ -66,15 +84,16 @@ void AutoLauncher::Update() {
                                ? screen->replayButton->GetComponent<engine::RectTransform>()
                                : nullptr;
       if (played_ < runs && replay) {
-        engine::Log::Info("auto launch: run {} of {} has ended; replaying", played_, runs);
+        Say("run {} of {} has ended; replaying", played_, runs);
         press_ = replay->worldRect().center();
         engine::Input::MouseMove(press_);
         engine::Input::MouseButtonDown(0, press_);
         step_ = Step::Replay;
         return;
       }
-      if (played_ < runs) engine::Log::Warning("auto launch: the level has no replay button");
-      engine::Log::Info("auto launch: the run has ended; quitting");
+      if (played_ < runs)
+        Say("the end screen shows no replay button; stopping after {} runs", played_);
+      Say("the run has ended; quitting");
       engine::Application::Quit();
       step_ = Step::Quit;
       return;

@@ -59,6 +59,8 @@ void PlayLevel(int levelID, GameData& data) {
   for (const LevelTemplate& level : data.levelList) {
     if (level.levelID != levelID) continue;
     data.levelPrefab = level;
+    // Played whether the profile owns it or not, so its end screen offers the replay.
+    if (PlayerPersistentData* player = PlayerPersistentData::instance()) player->UnlockAll = true;
     loader->LoadGameplay();
     return;
   }

@@ -16,7 +16,8 @@ struct BootChoice {
 
 // Applies `choice` as soon as the boot flow has reached the menu: the doll, vehicle and kit
 // become the player's choices, then the level becomes the catalogue's choice and the gameplay
-// scene loads. An unknown id is logged and changes nothing; the menu stays.
+// scene loads; the chosen items and level are played whether the profile owns them or not. An
+// unknown id is logged and changes nothing; the menu stays.
 void ChooseFromBoot(const BootChoice& choice);
 
 // Launches every run at `power` (0 to 1) through the pointer: presses the power bar's launch
