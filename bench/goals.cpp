@@ -295,8 +295,8 @@ void BM_WindowMemoryOverRuns(benchmark::State& state) {
   const int runs = asked ? std::max(2, std::atoi(asked)) : 20;
   std::vector<double> sizes;
   for (auto _ : state) {
-    Child child(Game({"--autolaunch", "0.8", "--runs", std::to_string(runs), "--seed", "7",
-                      "--data-dir", FreshFolder("tumbra-goal")}),
+    Child child(Game({"--level", "2", "--autolaunch", "0.8", "--runs", std::to_string(runs),
+                      "--seed", "7", "--data-dir", FreshFolder("tumbra-goal")}),
                 Display::Get().env());
     while (const auto line = child.Line())
       if (line->find("auto launch: run ") != std::string::npos ||

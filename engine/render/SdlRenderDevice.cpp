@@ -60,6 +60,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateSoftware(glm::ivec2 size
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window& window,
                                                                   std::string& error) {
+  // A software renderer draws into the window's own pixels (shared memory on X11), rather
+  // than into a texture of a second, GL renderer that SDL would load (with its whole driver)
+  // only to copy the frame. The environment's SDL_FRAMEBUFFER_ACCELERATION still wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SdlRendererPtr renderer(
       SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer) renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
