@@ -18,11 +18,14 @@ class Collider;
 struct Collision;
 
 // Phases a component type takes part in, found at AddComponent from which callbacks the
-// type overrides (so components without an Update cost nothing per frame).
+// type overrides (so components without an Update cost nothing per frame, and contacts are
+// described only to objects that have a listener).
 enum ComponentPhase : std::uint8_t {
   kPhaseFixedUpdate = 1 << 0,
   kPhaseUpdate = 1 << 1,
   kPhaseLateUpdate = 1 << 2,
+  kPhaseCollisions = 1 << 3,  // overrides an OnCollision callback
+  kPhaseTriggers = 1 << 4,    // overrides an OnTrigger callback
 };
 
 // A piece of behaviour on a GameObject. The engine calls, in order: Awake (once, when the
@@ -44,6 +47,8 @@ class Component : public Object {
 
   // The component's readable type name ("GameController"), for logs and lookups.
   std::string_view typeName() const;
+  // Whether its type overrides one of the given phases' callbacks (ComponentPhase bits).
+  bool takesPart(std::uint8_t phases) const { return (phases_ & phases) != 0; }
 
   // Routines: run at once until their first wait; end when this component is disabled or
   // destroyed.

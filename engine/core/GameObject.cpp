@@ -73,6 +73,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 
 void GameObject::SetLayer(int layer) {
   layer_ = std::clamp(layer, 0, 31);
+  Transform::CountChange();  // the physics refilters colliders whose layer changed
 }
 
 void GameObject::SetLayerRecursively(int layer) {

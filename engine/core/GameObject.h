@@ -127,6 +127,16 @@ class GameObject final : public Object {
       phases |= kPhaseUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
       phases |= kPhaseLateUpdate;
+    using CollisionCall = void (Component::*)(const Collision&);
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>)
+      phases |= kPhaseCollisions;
+    using TriggerCall = void (Component::*)(Collider&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCall> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCall>)
+      phases |= kPhaseTriggers;
     return phases;
   }
   template <class T>

@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
-Transform::Transform() = default;
+Transform::Transform() {
+  CountChange();
+}
 
 std::vector<std::unique_ptr<GameObject>>& Transform::Siblings() const {
   GameObject& o = gameObject();
@@ -18,7 +20,9 @@ std::vector<std::unique_ptr<GameObject>>& Transform::Siblings() const {
 }
 
 void Transform::MarkChanged() {
+  CountChange();
   hasChanged_ = true;
+  localToWorldKnown_ = worldRotationKnown_ = false;
   for (const auto& child : gameObject().children()) child->transform().MarkChanged();
 }
 
@@ -63,10 +67,13 @@ Transform& Transform::root() {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  if (localToWorldKnown_) return localToWorld_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
   const Transform* p = parent();
-  return p ? p->localToWorldMatrix() * local : local;
+  localToWorld_ = p ? p->localToWorldMatrix() * local : local;
+  localToWorldKnown_ = true;
+  return localToWorld_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -84,8 +91,11 @@ void Transform::SetPosition(const glm::vec3& pos) {
 }
 
 glm::quat Transform::rotation() const {
+  if (worldRotationKnown_) return worldRotation_;
   const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+  worldRotationKnown_ = true;
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -175,6 +185,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self.scene_ = scene;
     scene->roots_.push_back(std::move(owned));
   }
+  MarkChanged();  // the world pose known so far was the old parent's
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -182,8 +193,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto safeDiv = [](float a, float b) { return std::abs(b) > 1e-12f ? a / b : a; };
     SetLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                    safeDiv(worldScale.z, parentScale.z)});
-  } else {
-    MarkChanged();
   }
   self.UpdateActiveInHierarchy(newParent ? newParent->gameObject().activeInHierarchy() : true);
 }

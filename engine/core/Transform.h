@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -53,9 +54,14 @@ class Transform final : public Component {
   void Translate(const glm::vec3& delta);  // world space
   void Rotate(const glm::vec3& degrees);   // about local axes
 
-  // Set on any change of this transform or an ancestor; whoever syncs with it clears it.
+  // Set on any change of this transform or an ancestor (or a move to another parent); whoever
+  // syncs with it clears it.
   bool hasChanged() const { return hasChanged_; }
   void ClearChanged() { hasChanged_ = false; }
+  // Counts changes of any transform (and of any object's layer) since launch, so whoever
+  // syncs with all of them can tell that nothing has changed since it last looked.
+  static std::uint64_t changeCount() { return changeCount_; }
+  static void CountChange() { ++changeCount_; }
 
   // Hierarchy.
   Transform* parent() const;
@@ -84,6 +90,13 @@ class Transform final : public Component {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   bool hasChanged_ = true;
+  static inline std::uint64_t changeCount_ = 0;
+  // The world matrix and rotation as last computed, until this transform or an ancestor
+  // changes (the same products as computing them afresh, so the same numbers).
+  mutable glm::mat4 localToWorld_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool localToWorldKnown_ = false;
+  mutable bool worldRotationKnown_ = false;
 };
 
 }  // namespace engine

@@ -36,6 +36,15 @@ void SendToComponents(std::vector<Component*>& scratch, GameObject& object, cons
   }
 }
 
+// Whether a component of one of the objects overrides a callback of `phase`.
+bool Listens(GameObject* const (&objects)[2], std::uint8_t phase) {
+  for (const GameObject* object : objects)
+    if (object)
+      for (const auto& c : object->components())
+        if (c->takesPart(phase)) return true;
+  return false;
+}
+
 }  // namespace
 
 void ContactDispatcher::Dispatch(b2World& world, ContactRecorder& recorder) {
@@ -169,10 +178,15 @@ void ContactDispatcher::Deliver(const Notice& notice) {
 
 void ContactDispatcher::DeliverCollision(const Notice& notice, Collider& self, Collider* other,
                                          bool toFirst) {
+  const Ref<Rigidbody> body = self.physics_->attached;
+  GameObject* objects[2] = {&self.gameObject(), body ? &body->gameObject() : nullptr};
+  if (objects[1] == objects[0]) objects[1] = nullptr;
+  if (!Listens(objects, kPhaseCollisions)) return;  // nobody to tell: the contact is not described
+
   auto velocityOf = [&](const Collider* c, b2Vec2 recorded) {
     if (notice.kind == Kind::Enter) return recorded;
-    const b2Body* body = c ? c->physics_->body : nullptr;
-    return body ? body->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
+    const b2Body* b2 = c ? c->physics_->body : nullptr;
+    return b2 ? b2->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
   };
   const b2Vec2 velocitySelf =
       velocityOf(&self, toFirst ? notice.velocityFirst : notice.velocitySecond);
@@ -197,9 +211,6 @@ void ContactDispatcher::DeliverCollision(const Notice& notice, Collider& self, C
     c.contacts.push_back(point);
   }
 
-  const Ref<Rigidbody> body = self.physics_->attached;
-  GameObject* objects[2] = {&self.gameObject(), body ? &body->gameObject() : nullptr};
-  if (objects[1] == objects[0]) objects[1] = nullptr;
   for (GameObject* object : objects) {
     if (!object) continue;
     switch (notice.kind) {
@@ -220,10 +231,11 @@ void ContactDispatcher::DeliverCollision(const Notice& notice, Collider& self, C
 }
 
 void ContactDispatcher::DeliverTrigger(const Notice& notice, Collider& receiver, Collider& other) {
-  const Ref<Collider> otherRef = &other;
   const Ref<Rigidbody> body = receiver.physics_->attached;
   GameObject* objects[2] = {&receiver.gameObject(), body ? &body->gameObject() : nullptr};
   if (objects[1] == objects[0]) objects[1] = nullptr;
+  if (!Listens(objects, kPhaseTriggers)) return;
+  const Ref<Collider> otherRef = &other;
   for (GameObject* object : objects) {
     if (!object) continue;
     SendToComponents(receivers_, *object, "OnTrigger", [&](Component& r) {

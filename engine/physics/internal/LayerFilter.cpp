@@ -1,9 +1,9 @@
 #include "engine/physics/internal/LayerFilter.h"
 
+#include "engine/core/ObjectRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/B2Convert.h"
 #include "engine/physics/internal/PhysicsState.h"
-#include "engine/physics/internal/WorldCore.h"
 
 namespace engine {
 namespace {
@@ -12,18 +12,36 @@ bool ValidLayer(int layer) {
   return layer >= 0 && layer < 32;
 }
 
+// WorldCore::ColliderOf, inline.
+const Collider* ColliderOf(b2Fixture& fixture) {
+  return static_cast<const Collider*>(
+      ObjectRegistry::Resolve(UnpackId(fixture.GetUserData().pointer)));
+}
+
 }  // namespace
 
 LayerFilter::LayerFilter() {
   matrix_.fill(0xFFFFFFFFu);
 }
 
+// The layer rides in categoryBits, the collider's "has ignored pairs" in bit 0 of maskBits
+// (Box2D's own use of them is replaced by this filter).
+b2Filter LayerFilter::FilterFor(int layer, bool hasIgnores) {
+  b2Filter filter;
+  filter.categoryBits = static_cast<std::uint16_t>(ValidLayer(layer) ? layer : 0);
+  filter.maskBits = hasIgnores ? 1u : 0u;
+  filter.groupIndex = 0;
+  return filter;
+}
+
 bool LayerFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-  const Collider* a = WorldCore::ColliderOf(*fixtureA);
-  const Collider* b = WorldCore::ColliderOf(*fixtureB);
-  if (!a || !b) return false;
-  if (!LayersCollide(a->physics_->layer, b->physics_->layer)) return false;
-  return ignored_.empty() || !Ignored(a->id(), b->id());
+  const b2Filter& fa = fixtureA->GetFilterData();
+  const b2Filter& fb = fixtureB->GetFilterData();
+  if (!LayersCollide(fa.categoryBits, fb.categoryBits)) return false;
+  if ((fa.maskBits & fb.maskBits & 1u) == 0) return true;  // a pair is ignored on both sides
+  const Collider* a = ColliderOf(*fixtureA);
+  const Collider* b = ColliderOf(*fixtureB);
+  return a && b && !Ignored(a->id(), b->id());
 }
 
 bool LayerFilter::LayersCollide(int a, int b) const {

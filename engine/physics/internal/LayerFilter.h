@@ -13,9 +13,14 @@ namespace engine {
 
 // Decides which fixtures touch, replacing Box2D's group and mask logic: a 32 x 32 layer matrix
 // and a set of ignored collider pairs. Whoever changes either refilters the affected fixtures.
+// Each fixture carries its collider's layer and whether it has ignored pairs in its Box2D
+// filter data (see FilterFor), so most pairs are decided without looking the colliders up.
 class LayerFilter final : public b2ContactFilter {
  public:
   LayerFilter();
+
+  // The filter data of a fixture of a collider on `layer` (0 to 31).
+  static b2Filter FilterFor(int layer, bool hasIgnores);
 
   bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 

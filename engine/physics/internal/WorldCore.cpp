@@ -284,7 +284,9 @@ void WorldCore::Reset(Collider& c) {
 }
 
 void WorldCore::Refilter(Collider& c) {
-  for (b2Fixture* f : c.physics_->fixtures) f->Refilter();
+  const ColliderState& s = *c.physics_;
+  const b2Filter filter = LayerFilter::FilterFor(s.layer, s.hasIgnores);
+  for (b2Fixture* f : s.fixtures) f->SetFilterData(filter);  // refilters its contacts
 }
 
 void WorldCore::RefilterLayers(int layer1, int layer2) {
@@ -375,6 +377,7 @@ void WorldCore::Rebuild(Collider& c) {
   def.restitution = c.material().bounciness;
   def.isSensor = c.isTrigger();
   def.userData.pointer = PackId(c.id());
+  def.filter = LayerFilter::FilterFor(s.layer, s.hasIgnores);
   shapes.CreateFixtures(*s.body, def, s.fixtures);
   s.shape = shapes.MassData();
   if (rb) MarkMassDirty(*rb);
@@ -540,6 +543,8 @@ void WorldCore::CheckBody(Rigidbody& rb) {
 
 void WorldCore::SyncTransforms() {
   FlushPending();
+  // No transform moved and no layer changed since the last sync: every flag is clear.
+  if (syncedAt_ == Transform::changeCount()) return;
   // A collider on its body's own object leaves the transform's flag to the body, checked next.
   for (std::size_t i = 0; i < colliders_.size(); ++i)
     if (Collider* c = colliders_[i].get()) {
@@ -552,6 +557,7 @@ void WorldCore::SyncTransforms() {
       TransformOf(*rb).ClearChanged();
     }
   FlushPending();
+  syncedAt_ = Transform::changeCount();
 }
 
 void WorldCore::QueueMove(Rigidbody& rb) {
@@ -622,16 +628,15 @@ void WorldCore::WritePoses() {
     const glm::vec3 position(s.current.position, s.z);
     const glm::quat rotation = TurnAboutZ(body.GetTransform().q);
     if (!write.parent) {
-      t.SetLocalPosition(position);
-      t.SetLocalRotation(rotation);
+      t.SetLocalPositionAndRotation(position, rotation);
     } else {
       if (write.parent != cachedParent) {
         cachedParent = write.parent;
         toParent = write.parent->transform().worldToLocalMatrix();
         parentInverse = glm::inverse(write.parent->transform().rotation());
       }
-      t.SetLocalPosition(glm::vec3(toParent * glm::vec4(position, 1.0f)));
-      t.SetLocalRotation(parentInverse * rotation);
+      t.SetLocalPositionAndRotation(glm::vec3(toParent * glm::vec4(position, 1.0f)),
+                                    parentInverse * rotation);
     }
     t.ClearChanged();
   }

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -117,6 +118,7 @@ class WorldCore final : private b2DestructionListener {
   bool pending_ = false;
   float lastInvDt_ = 50.0f;
   bool jointsDirty_ = false;
+  std::uint64_t syncedAt_ = ~std::uint64_t{0};  // Transform::changeCount at the last sync
   struct PoseWrite {
     int depth;
     const GameObject* parent;
