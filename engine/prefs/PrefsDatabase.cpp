@@ -235,8 +235,14 @@ int PrefsDatabase::Connect(const fs::path& path, std::string& reason) {
   }
 
   // The table is checked before the file is switched to WAL, so a file of another shape is
-  // moved aside untouched. WAL with NORMAL sync: a commit is safe from a crash of the game the
-  // moment it returns; a power cut may roll back the last commits but never corrupts the file.
+  // moved aside untouched; a new, empty file is switched first and without syncs (it holds
+  // nothing to lose), so that making its table costs no rollback journal. WAL with NORMAL
+  // sync: a commit is safe from a crash of the game the moment it returns; a power cut may
+  // roll back the last commits but never corrupts the file.
+  if (IsEmpty() && ((rc = Exec("PRAGMA synchronous=OFF")) != SQLITE_OK ||
+                    (rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK))
+    return fail(rc);
+  if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
   if ((rc = Exec(kCreateTable)) != SQLITE_OK) return fail(rc);
   if ((rc = Prepare("SELECT key, type, value FROM prefs", select_)) != SQLITE_OK) {
     fail(rc);
@@ -250,8 +256,7 @@ int PrefsDatabase::Connect(const fs::path& path, std::string& reason) {
       (rc = Prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK ||
       (rc = Prepare("COMMIT", commit_)) != SQLITE_OK ||
       (rc = Prepare("ROLLBACK", rollback_)) != SQLITE_OK ||
-      (rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK ||
-      (rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
+      (rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) {
     return fail(rc);
   }
   return SQLITE_OK;
@@ -268,6 +273,12 @@ int PrefsDatabase::ConnectReadOnly(const std::string& uri, std::string& reason) 
   if (rc != SQLITE_OK && reason.empty())
     reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
   return rc;
+}
+
+bool PrefsDatabase::IsEmpty() {
+  Statement count;
+  return Prepare("PRAGMA page_count", count) == SQLITE_OK &&
+         sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int64(count.get(), 0) == 0;
 }
 
 int PrefsDatabase::Exec(const char* sql) {

@@ -76,6 +76,8 @@ class PrefsDatabase {
   int Check(std::string& reason);
   int Exec(const char* sql);
   int Prepare(const char* sql, Statement& statement);
+  // Whether the file holds no page yet (a new file).
+  bool IsEmpty();
   int Put(std::string_view key, const PrefsValue& value);
   int Erase(std::string_view key);
 

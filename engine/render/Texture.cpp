@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/render/PictureSources.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/SdlSurfaces.h"
 #include "engine/render/TextureCache.h"
 
@@ -316,13 +317,9 @@ std::shared_ptr<Texture> Texture::Clone() const {
 }
 
 std::vector<std::uint8_t> Texture::EncodeToPNG() const {
-  std::vector<std::uint8_t> out;
-  SurfacePtr view = SurfaceView(*this);
-  RWopsPtr writer = MemoryWriter(out);
-  if (!view || !writer || IMG_SavePNG_RW(view.get(), writer.get(), 0) != 0) {
-    Log::Error("texture: PNG encoding failed: {}", IMG_GetError());
-    return {};
-  }
+  std::string error;
+  std::vector<std::uint8_t> out = EncodePng(rawPixels(), width(), height(), error);
+  if (out.empty()) Log::Error("texture: PNG encoding failed: {}", error);
   return out;
 }
 

@@ -111,7 +111,10 @@ bool EmbeddedLeaderboardStore::Open(const std::filesystem::path& path, std::stri
   }
   sqlite3_busy_timeout(raw, 1000);
   char* error = nullptr;
-  if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL;", nullptr, nullptr, &error) != SQLITE_OK ||
+  // WAL with NORMAL sync: a crash of the game loses no commit; a power cut may roll the last
+  // ones back but never corrupts the file.
+  if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
+                   &error) != SQLITE_OK ||
       sqlite3_exec(raw, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
     reason = error ? error : "unknown error";
     sqlite3_free(error);
