@@ -59,8 +59,10 @@ void PlayLevel(int levelID, GameData& data) {
   for (const LevelTemplate& level : data.levelList) {
     if (level.levelID != levelID) continue;
     data.levelPrefab = level;
-    // Played whether the profile owns it or not, so its end screen offers the replay.
-    if (PlayerPersistentData* player = PlayerPersistentData::instance()) player->UnlockAll = true;
+    // A level the profile does not own is played as owned, so its end screen offers the replay.
+    if (PlayerPersistentData* player = PlayerPersistentData::instance();
+        player && !player->hasShopItem(level.key(), levelID))
+      player->UnlockAll = true;
     loader->LoadGameplay();
     return;
   }
