@@ -118,7 +118,10 @@ int main(int argc, char** argv) {
     code = RunHeadless(engine, *options);
   } else {
     std::string windowError;
-    window = engine::Window::Open(engine::WindowSettings{}, windowError);
+    engine::WindowSettings settings;
+    // An autolaunched window plays on the driven clock, so a seeded run repeats as headless.
+    if (options->autoLaunch) settings.fixedFrameSeconds = 1.0f / 60.0f;
+    window = engine::Window::Open(settings, windowError);
     if (!window) {
       std::fprintf(stderr, "tumbra: %s; try --headless\n", windowError.c_str());
       return 1;

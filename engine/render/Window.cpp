@@ -132,6 +132,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   Log::Info("window: {}x{}, video {}, renderer {}", settings.width, settings.height, driver,
             device->rendererName());
   std::unique_ptr<Window> window(new Window(std::move(sdl)));
+  window->fixedFrameSeconds_ = settings.fixedFrameSeconds;
   RenderSystem::Ensure().SetScreenDevice(std::move(device));
   return window;
 }
@@ -258,7 +259,8 @@ int Window::Run(int maxFrames) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     const double start = now();
-    Engine::Current().Frame(static_cast<float>(start - last));
+    Engine::Current().Frame(fixedFrameSeconds_ > 0.0f ? fixedFrameSeconds_
+                                                      : static_cast<float>(start - last));
     last = start;
     RenderSystem::Ensure().Present();
     ++frames;

@@ -17,6 +17,9 @@ struct WindowSettings {
   int height = 960;
   bool resizable = true;
   bool fullScreen = false;
+  // Above 0: every frame advances the engine by exactly this many seconds (the driven clock of
+  // a headless run) while the loop still waits out real frames, so a seeded run repeats.
+  float fixedFrameSeconds = 0.0f;
 };
 
 // The game's desktop window and its frame loop. Opening it hands its renderer to the current
@@ -34,8 +37,9 @@ class Window {
 
   // Runs frames until the window is closed or Application::Quit is called, or `maxFrames`
   // frames have run (0: no limit): each polls events into Input, runs Engine::Frame with the
-  // measured real time, presents, and waits out the rest of 1 / targetFrameRate seconds.
-  // Minimising and restoring raise the application pause and resume. Returns 0.
+  // measured real time (or the settings' fixed frame), presents, and waits out the rest of 1 /
+  // targetFrameRate seconds. Minimising and restoring raise the application pause and resume.
+  // Returns 0.
   int Run(int maxFrames = 0);
 
   bool fullScreen() const;
@@ -52,6 +56,7 @@ class Window {
   SdlWindowPtr window_;
   bool quit_ = false;
   bool minimized_ = false;
+  float fixedFrameSeconds_ = 0.0f;
   std::unordered_map<SDL_FingerID, int> fingers_;  // SDL's finger ids to Input's, from 1
 };
 
