@@ -61,7 +61,7 @@ TEST(WindowRunTest, APointerLaunchPlaysALevelToItsEndScreen) {
   const std::string log = dir.path() + "/game.log";
   // Leak checks are off for the child only: the window's GL stack keeps allocations to the end.
   const int code = Shell("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                         kGame + " --level 1 --autolaunch 0.6 --seed 7 --frames 9000 --data-dir " +
+                         kGame + " --level 1 --autolaunch 0.8 --seed 7 --frames 9000 --data-dir " +
                          dir.path() + "/data --screenshot " + shot + " >" + log + " 2>&1");
   ASSERT_EQ(code, 0) << ReadText(log);
   const auto picture = engine::Texture::LoadImageFile(shot);
