@@ -9,6 +9,7 @@
 #include "content/screens/UiParts.h"
 #include "content/screens/menu/AchievementsScreen.h"
 #include "content/screens/menu/CustomFaceScreen.h"
+#include "content/screens/menu/DailyFeatures.h"
 #include "content/screens/menu/InventoryScreen.h"
 #include "content/screens/menu/LevelListScreen.h"
 #include "content/screens/menu/MapListPanel.h"
@@ -255,6 +256,7 @@ void BuildMenuScene() {
 
   UIScene& reward = BuildRewardPopup(canvas);
   hub.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();
+  BuildDailyFeatures(canvas, *hub.menuUI, reward, bars);
   UIScene& achievements = BuildAchievementsScreen(canvas, hub, reward, levelList, BannerRoom());
   reward.transform().SetAsLastSibling();
   BuildAchievementsButton(bars.rightArea->transform(), hub, achievements, kRoundButton);

@@ -8,6 +8,11 @@
 #include "engine/core/Resources.h"
 #include "foundation/catalogue/CatalogueTables.h"
 #include "fuzz/targets/FuzzTargets.h"
+#include "menus/daily/DailyCycle.h"
+#include "menus/daily/DailyDeals.h"
+#include "menus/daily/MissionEvent.h"
+#include "menus/daily/OnlineLadder.h"
+#include "menus/daily/WheelSpin.h"
 
 namespace fuzz {
 namespace {
@@ -46,6 +51,12 @@ void FuzzContent(Bytes input) {
   DollTuning::Load("slim");
   DollSkin::LoadAll();
   engine::AnimationClip::LoadAll("fuzz/clips");
+  // The daily features' tables, read from the document itself.
+  daily_cycle::RewardTableFromJson(doc);
+  wheel_spin::TableFromJson(doc);
+  ScriptableObjectDailyDeal::FromJson(doc);
+  ScriptableObjectMission::FromJson(doc);
+  online_ladder::LadderFromJson(doc);
   engine::Resources::ClearRegistered();
 }
 

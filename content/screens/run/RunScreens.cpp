@@ -2,8 +2,10 @@
 
 #include "content/scenes/GameplayScene.h"
 #include "content/screens/run/IngameHud.h"
+#include "content/screens/run/MissionWidget.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/camera/IngameCamera.h"
+#include "gameplay/screens/IngameUIController.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ void RegisterRunScreens() {
     auto& camera = scene.camera.AddComponent<IngameCamera>();
     camera.TimeZoom = kFollowTime;
     camera._zoom = kZoomPerUnit;
-    BuildIngameHud(scene.controller);
+    IngameUIController& hud = BuildIngameHud(scene.controller);
+    BuildMissionWidget(hud.transform());
   });
 }

@@ -17,3 +17,7 @@ LocalClock::TimePoint LocalClock::Now() {
 void LocalClock::SetNowSource(std::function<TimePoint()> source) {
   Source() = std::move(source);
 }
+
+long long LocalClock::SecondsSince(const LocalDateTime& moment) {
+  return std::chrono::duration_cast<std::chrono::seconds>(Now() - moment.ToTimePoint()).count();
+}
