@@ -74,13 +74,6 @@ void EnergyBarUI::RestartTimer() {
   timer_ = StartCoroutine(Timer());
 }
 
-void EnergyBarUI::StopTimer(bool isReset) {
-  if (!timerRunning_) return;
-  StopCoroutine(timer_);
-  timerRunning_ = false;
-  if (isReset) ShowFull();
-}
-
 void EnergyBarUI::ShowFull() {
   const PlayerPersistentData* store = PlayerPersistentData::instance();
   if (energyTimeTxt) energyTimeTxt->text = engine::TextLanguage::Translate("Full");

@@ -24,9 +24,8 @@ class EnergyBarUI : public Singleton<EnergyBarUI> {
   void OnDisable() override;
   // Shows the energy; below 5 the offer button and the running timer, at 5 "Full".
   void SetEnergyTxt();
+  // Stops a running timer and starts it again.
   void RestartTimer();
-  // Stops the timer; with `isReset` shows "Full" and the energy.
-  void StopTimer(bool isReset);
 
   bool timerRunning() const { return timerRunning_; }
 

@@ -41,17 +41,3 @@ bool OnlineBonusController::Claim(int multiplier) {
   secondsPassed = 0;
   return true;
 }
-
-void NewOnlineBonusController::CreateNewOnlineReward() {
-  ++currentReward;
-  std::vector<RewardInfo> ladder;
-  for (std::size_t i = 0; i < std::min(totalTimeOnlineToGetRewards.size(), rewardCoins.size()); ++i)
-    ladder.push_back({totalTimeOnlineToGetRewards[i], rewardCoins[i]});
-  const RewardInfo reward = online_ladder::At(ladder, currentReward);
-  currentTimeOnlineToGetReward = reward.time;
-  currentRewardCoins = reward.prize;
-}
-
-int NewOnlineBonusController::GetTimeLeftToGetReward(int secondsPassed) const {
-  return online_ladder::SecondsLeft(currentTimeOnlineToGetReward, secondsPassed);
-}

@@ -33,20 +33,3 @@ class OnlineBonusController : public Singleton<OnlineBonusController> {
  private:
   engine::Routine Count();
 };
-
-// A second ladder keeper with the same rule over two lists; it counts no time itself. The
-// first to wake stays across scene loads.
-class NewOnlineBonusController : public Singleton<NewOnlineBonusController> {
- public:
-  std::vector<int> totalTimeOnlineToGetRewards;
-  std::vector<int> rewardCoins;
-
-  int currentReward = -1;
-  int currentTimeOnlineToGetReward = 0;
-  int currentRewardCoins = 0;
-
-  void Start() override { CreateNewOnlineReward(); }
-  void CreateNewOnlineReward();
-  // Seconds left after `secondsPassed` of the current wait.
-  int GetTimeLeftToGetReward(int secondsPassed) const;
-};

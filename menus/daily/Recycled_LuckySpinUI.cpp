@@ -124,13 +124,6 @@ void Recycled_LuckySpinUI::SpinNormal() {
   StartSpin();
 }
 
-void Recycled_LuckySpinUI::FreeSpinNow() {
-  if (spinning) return;
-  lastTimeFreeSpin = engine::Time::unscaledTime();
-  ScheduleReminder(static_cast<int>(rewardDuration));
-  StartSpin();
-}
-
 void Recycled_LuckySpinUI::SpinWatchAds() {
   VelmoBridge* facade = VelmoBridge::instance();
   if (!facade) return;
@@ -143,10 +136,6 @@ void Recycled_LuckySpinUI::SpinWatchAds() {
       bridge->LogEvent("watch_get_bonus_lucky_spin");
     self->StartSpin();
   });
-}
-
-void Recycled_LuckySpinUI::WatchVideoFreeSpin() {
-  StartSpin();
 }
 
 void Recycled_LuckySpinUI::StartSpin() {

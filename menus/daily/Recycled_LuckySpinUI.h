@@ -64,12 +64,8 @@ class Recycled_LuckySpinUI : public engine::Component {
   void HidePanel();
   // The free spin: needs a spin left and no spin running; stores its moment.
   void SpinNormal();
-  // A spin that restarts the wait on this run's clock only (the stored moment is kept).
-  void FreeSpinNow();
   // A spin after a rewarded ad (neither the free spins nor the timer change).
   void SpinWatchAds();
-  // A spin at once.
-  void WatchVideoFreeSpin();
   // Readies the screen and, unless one runs, starts a spin with a drawn prize.
   void StartSpin();
   // Hands over the prize of segment `id`.

@@ -41,8 +41,9 @@ void BuildEnergyPopup(engine::Transform& canvas) {
 
 EnergyBarUI& BuildEnergyScreens(engine::Transform& canvas, engine::Transform& parent) {
   engine::BuildScope scope;
-  engine::Image& bar = Picture("EnergyBar", parent, "ui/daily/energy_bar", {30.0f, -430.0f},
-                               {300.0f, 96.0f}, {0.0f, 1.0f});
+  // In the top row, across from the coin pane.
+  engine::Image& bar = Picture("EnergyBar", parent, "ui/daily/energy_bar", {-30.0f, -190.0f},
+                               {300.0f, 96.0f}, {1.0f, 1.0f});
   auto& energy = bar.gameObject().AddComponent<EnergyBarUI>();
   energy.canDestroyOnLoad = true;
   Picture("Icon", bar.transform(), "ui/energy", {-112.0f, 4.0f}, {86.0f, 86.0f}).raycastTarget =
