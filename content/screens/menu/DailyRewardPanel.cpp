@@ -69,13 +69,13 @@ Recycled_DailyRewardUI& BuildDailyRewardPanel(engine::Transform& canvas) {
   daily.listLoginItem = &strip.transform();
 
   AnimatedButton& claim =
-      Button("Claim", body, "ui/button_green", {-220.0f, -380.0f}, {380.0f, 140.0f}, "Claim");
+      Button("Claim", body, "ui/button_green", {-230.0f, -380.0f}, {420.0f, 140.0f}, "Claim");
   AnimatedButton& claimX2 =
-      Button("ClaimX2", body, "ui/button_yellow", {220.0f, -380.0f}, {380.0f, 140.0f}, "Claim x2");
-  Picture("Video", claimX2.transform(), "ui/menu/video_button", {-150.0f, 0.0f}, {70.0f, 70.0f})
+      Button("ClaimX2", body, "ui/button_yellow", {230.0f, -380.0f}, {420.0f, 140.0f}, "Claim x2");
+  Picture("Video", claimX2.transform(), "ui/menu/video_button", {-172.0f, 0.0f}, {56.0f, 56.0f})
       .raycastTarget = false;
   AnimatedButton& close = Button("Close", body, "ui/close", {450.0f, 450.0f}, {120.0f, 120.0f});
-  Label("NextDay", body, {}, 36, {-120.0f, -470.0f}, {420.0f, 56.0f},
+  Label("NextDay", body, {}, 36, {-220.0f, -470.0f}, {420.0f, 56.0f},
         engine::TextAnchor::MiddleRight)
       .localizationKey = "Next reward in";
   auto& nextDay = body.gameObject().AddComponent<CountdownText>();

@@ -115,19 +115,19 @@ DailySale& BuildDailySalePopup(engine::Transform& canvas, engine::Transform& hom
   engine::RectTransform& ui = FullNode("UI", root.transform());
   Dim("Mask", ui.transform(), kDim).raycastTarget = true;
   engine::Image& body =
-      Picture("Popup", ui.transform(), "ui/panel", {0.0f, 0.0f}, {1000.0f, 1100.0f});
-  Label("Heading", body.transform(), {}, 72, {0.0f, 460.0f}, {800.0f, 110.0f}).localizationKey =
+      Picture("Popup", ui.transform(), "ui/panel", {0.0f, 0.0f}, {820.0f, 980.0f});
+  Label("Heading", body.transform(), {}, 72, {0.0f, 405.0f}, {700.0f, 110.0f}).localizationKey =
       "Daily Sale";
-  sale.timeCountDown = Label("Countdown", body.transform(), {}, 46, {0.0f, 360.0f}, {600.0f, 70.0f},
+  sale.timeCountDown = Label("Countdown", body.transform(), {}, 46, {0.0f, 315.0f}, {600.0f, 70.0f},
                              engine::TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.3f, 1.0f});
   for (std::size_t i = 0; i < sale.contents.size(); ++i) {
-    const float x = (i % 2 == 0 ? -1.0f : 1.0f) * 170.0f;
-    const float y = i < 2 ? 110.0f : -210.0f;
+    const float x = (i % 2 == 0 ? -1.0f : 1.0f) * 150.0f;
+    const float y = i < 2 ? 100.0f : -230.0f;
     sale.contents[i] =
         &Node("Offer" + std::to_string(i), body.transform(), {x, y}, kCell * 0.7f).transform();
   }
   AnimatedButton& back =
-      Button("Back", body.transform(), "ui/close", {440.0f, 500.0f}, {120.0f, 120.0f});
+      Button("Back", body.transform(), "ui/close", {360.0f, 440.0f}, {120.0f, 120.0f});
   const engine::Ref<DailySale> target = sale;
   back.onClick().Subscribe(back, [target] {
     if (target) target->Hide();

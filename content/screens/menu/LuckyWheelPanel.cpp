@@ -22,7 +22,7 @@ namespace {
 constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.9f};
 constexpr float kWheelSize = 800.0f;
 constexpr float kPrizeRadius = 250.0f;
-constexpr glm::vec2 kWheelCentre{0.0f, 180.0f};
+constexpr glm::vec2 kWheelCentre{0.0f, 80.0f};
 
 template <class F>
 void OnClick(AnimatedButton& button, const engine::Ref<Recycled_LuckySpinUI>& wheel, F action) {
@@ -80,7 +80,7 @@ Recycled_LuckySpinUI& BuildLuckyWheelPanel(engine::Transform& canvas, AnimatedBu
   engine::RectTransform& panel = FullNode("LuckySpinPanel", canvas);
   Dim("Mask", panel.transform(), kDim).raycastTarget = true;
   wheel.PanelSpin = &panel.gameObject();
-  Label("Heading", panel.transform(), {}, 84, {0.0f, 700.0f}, {900.0f, 120.0f}).localizationKey =
+  Label("Heading", panel.transform(), {}, 84, {0.0f, 615.0f}, {900.0f, 120.0f}).localizationKey =
       "Lucky Spin";
   engine::Image& wheelArt =
       Picture("Wheel", panel.transform(), "ui/daily/wheel", kWheelCentre, {kWheelSize, kWheelSize});
@@ -95,25 +95,25 @@ Recycled_LuckySpinUI& BuildLuckyWheelPanel(engine::Transform& canvas, AnimatedBu
       .raycastTarget = false;
 
   wheel.lbSpinleft =
-      Label("SpinsLeft", panel.transform(), {}, 44, {0.0f, -300.0f}, {700.0f, 70.0f});
-  AnimatedButton& spin = Button("Spin", panel.transform(), "ui/button_green", {-230.0f, -450.0f},
+      Label("SpinsLeft", panel.transform(), {}, 44, {0.0f, -390.0f}, {700.0f, 70.0f});
+  AnimatedButton& spin = Button("Spin", panel.transform(), "ui/button_green", {-230.0f, -540.0f},
                                 {400.0f, 150.0f}, "Spin");
   OnClick(spin, target, [](Recycled_LuckySpinUI& w) { w.SpinNormal(); });
   wheel.spinButton = &spin.gameObject();
   engine::Image& noSpin = Picture("NoSpin", panel.transform(), "ui/button_yellow",
-                                  {-230.0f, -450.0f}, {400.0f, 150.0f});
+                                  {-230.0f, -540.0f}, {400.0f, 150.0f});
   noSpin.color = {0.6f, 0.6f, 0.6f, 1.0f};
   wheel.NonespinButton = &noSpin.gameObject();
   wheel.imgNoneSpinButton = noSpin;
   wheel.lbTime = Label("Time", noSpin.transform(), {}, 40, {0.0f, 0.0f}, {380.0f, 120.0f});
-  AnimatedButton& ad = Button("SpinAd", panel.transform(), "ui/button_yellow", {230.0f, -450.0f},
+  AnimatedButton& ad = Button("SpinAd", panel.transform(), "ui/button_yellow", {230.0f, -540.0f},
                               {400.0f, 150.0f}, "Spin");
-  Picture("Video", ad.transform(), "ui/menu/video_button", {-150.0f, 0.0f}, {70.0f, 70.0f})
+  Picture("Video", ad.transform(), "ui/menu/video_button", {-158.0f, 0.0f}, {56.0f, 56.0f})
       .raycastTarget = false;
   OnClick(ad, target, [](Recycled_LuckySpinUI& w) { w.SpinWatchAds(); });
   wheel.watchAdsButton = &ad.gameObject();
   AnimatedButton& back =
-      Button("Back", panel.transform(), "ui/close", {430.0f, 700.0f}, {120.0f, 120.0f});
+      Button("Back", panel.transform(), "ui/close", {430.0f, 615.0f}, {120.0f, 120.0f});
   OnClick(back, target, [](Recycled_LuckySpinUI& w) { w.HidePanel(); });
   wheel.backButton = &back.gameObject();
   panel.gameObject().SetActive(false);
