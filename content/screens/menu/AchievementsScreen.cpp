@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/screens/UiParts.h"
+#include "content/screens/menu/MenuScreenFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -127,20 +128,7 @@ UIScene& BuildAchievementsScreen(engine::Transform& canvas, Recycled_MenuUIContr
   hub.gridAchie = &grid.transform();
   hub.achieItemTemplate = engine::Prefab{"AchievementCell", BuildCell};
 
-  engine::Image& header = Picture("Header", content.transform(), "ui/menu/header",
-                                  {0.0f, -bannerRoom}, {1080.0f, kHeaderHeight}, {0.5f, 1.0f});
-  Label("Title", header.transform(), {}, 72, {0.0f, -60.0f}, {860.0f, 110.0f}).localizationKey =
-      "Achievements";
-  AnimatedButton& close =
-      Button("Close", header.transform(), "ui/close", {440.0f, 70.0f}, {120.0f, 120.0f});
-  screen.backButton = close;
-  const engine::Ref<UIScene> target = screen;
-  close.onClick().Subscribe(close, [target] {
-    if (target) UISceneEvent::Instance().OnExitClick(*target);
-  });
-  screen.wipedList = {&content};
-  screen.wipedPosList = {{0.0f, -1920.0f}};
-  root.gameObject().SetActive(false);
+  FinishMenuScreen(screen, root, content, "Achievements", bannerRoom);
   return screen;
 }
 

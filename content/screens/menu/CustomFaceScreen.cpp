@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/screens/UiParts.h"
+#include "content/screens/menu/MenuScreenFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
@@ -286,20 +287,7 @@ UIScene& BuildCustomFaceScreen(engine::Transform& canvas, Hub& hub, float banner
   CustomFace_GridItemEvent& events = BuildGrid(content.transform(), hub);
   events.fakeDollImage = face;
 
-  engine::Image& header = Picture("Header", content.transform(), "ui/menu/header",
-                                  {0.0f, -bannerRoom}, {1080.0f, kHeaderHeight}, {0.5f, 1.0f});
-  Label("Title", header.transform(), {}, 72, {0.0f, -60.0f}, {860.0f, 110.0f}).localizationKey =
-      "Custom face";
-  AnimatedButton& close =
-      Button("Close", header.transform(), "ui/close", {440.0f, 70.0f}, {120.0f, 120.0f});
-  screen.backButton = close;
-  const engine::Ref<UIScene> target = screen;
-  close.onClick().Subscribe(close, [target] {
-    if (target) UISceneEvent::Instance().OnExitClick(*target);
-  });
-  screen.wipedList = {&content};
-  screen.wipedPosList = {{0.0f, -1920.0f}};
-  root.gameObject().SetActive(false);
+  FinishMenuScreen(screen, root, content, "Custom face", bannerRoom);
 
   UIScene& popup = BuildSlotPopup(canvas, hub);
   events.addSlotScene = popup;

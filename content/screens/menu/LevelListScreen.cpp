@@ -1,6 +1,7 @@
 #include "content/screens/menu/LevelListScreen.h"
 
 #include "content/screens/UiParts.h"
+#include "content/screens/menu/MenuScreenFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
@@ -153,21 +154,6 @@ UIScene& BuildLevelListScreen(engine::Transform& canvas, engine::Transform*& gri
   scroll.horizontal = false;
   grid = &gridRect.transform();
 
-  engine::Image& header = Picture("Header", content.transform(), "ui/menu/header",
-                                  {0.0f, -bannerRoom}, {1080.0f, kHeaderHeight}, {0.5f, 1.0f});
-  Label("Title", header.transform(), {}, 72, {0.0f, -60.0f}, {860.0f, 110.0f}).localizationKey =
-      "Choose a level";
-  AnimatedButton& close =
-      Button("Close", header.transform(), "ui/close", {440.0f, 70.0f}, {120.0f, 120.0f});
-  screen.backButton = close;
-  const engine::Ref<UIScene> target = screen;
-  close.onClick().Subscribe(close, [target] {
-    if (target) UISceneEvent::Instance().OnExitClick(*target);
-  });
-
-  screen.wipedList = {&content};
-  screen.wipedPosList = {{0.0f, -1920.0f}};
-  // At rest until opened, so what it holds starts only then.
-  root.gameObject().SetActive(false);
+  FinishMenuScreen(screen, root, content, "Choose a level", bannerRoom);
   return screen;
 }

@@ -2,6 +2,7 @@
 
 #include "content/levels/BlankLevel.h"
 #include "content/screens/UiParts.h"
+#include "content/screens/menu/MenuScreenFrame.h"
 #include "editor/CreateMap_GridItemEvent.h"
 #include "editor/MapLoad.h"
 #include "engine/core/Engine.h"
@@ -127,19 +128,6 @@ UIScene& BuildMapListPanel(engine::Transform& canvas, float bannerRoom) {
   maps.editorMapList = listRect.transform();
   maps.rowTemplate = {"MapRow", BuildMapRow};
 
-  engine::Image& header = Picture("Header", content.transform(), "ui/menu/header",
-                                  {0.0f, -bannerRoom}, {1080.0f, kHeaderHeight}, {0.5f, 1.0f});
-  Label("Title", header.transform(), {}, 72, {0.0f, -60.0f}, {860.0f, 110.0f}).localizationKey =
-      "Map editor";
-  AnimatedButton& close =
-      Button("Close", header.transform(), "ui/close", {440.0f, 70.0f}, {120.0f, 120.0f});
-  screen.backButton = close;
-  const engine::Ref<UIScene> target = screen;
-  close.onClick().Subscribe(close, [target] {
-    if (target) UISceneEvent::Instance().OnExitClick(*target);
-  });
-  screen.wipedList = {&content};
-  screen.wipedPosList = {{0.0f, -1920.0f}};
-  root.gameObject().SetActive(false);
+  FinishMenuScreen(screen, root, content, "Map editor", bannerRoom);
   return screen;
 }

@@ -77,7 +77,7 @@ void SwitchRow(engine::Transform& body, Panel& panel, std::string caption, float
 
 // One choice row: a title with the chosen number, the entries at the markers' spacing, the
 // marker, and the two arrows that step through it.
-struct RowSpec {
+struct ChoiceRowLayout {
   const char* title;
   Panel::Row row;
   int count;
@@ -86,47 +86,47 @@ struct RowSpec {
   std::function<int(const PlayerPersistentData&)> stored;
 };
 
-void ChoiceRow(engine::Transform& rows, Panel& panel, const RowSpec& spec,
+void ChoiceRow(engine::Transform& rows, Panel& panel, const ChoiceRowLayout& layout,
                const std::function<void(engine::Image&, int)>& dress) {
-  const float y = spec.marker(0).y;
-  Label(std::string(spec.title) + "Title", rows, {}, 60, {spec.marker(0).x + 200.0f, y + 210.0f},
-        {600.0f, 80.0f}, engine::TextAnchor::MiddleLeft)
-      .localizationKey = spec.title;
-  engine::Text& number = Label(std::string(spec.title) + "Number", rows, "1", 60,
-                               {spec.marker(0).x + 560.0f, y + 210.0f}, {120.0f, 80.0f});
-  panel.orderTexts[static_cast<std::size_t>(spec.row)] = number;
-  for (int dir = 0; dir < spec.count; ++dir) {
-    const glm::vec3 at = spec.marker(dir);
-    AnimatedButton& entry = Button(std::string(spec.title) + std::to_string(dir), rows,
+  const float y = layout.marker(0).y;
+  Label(std::string(layout.title) + "Title", rows, {}, 60,
+        {layout.marker(0).x + 200.0f, y + 210.0f}, {600.0f, 80.0f}, engine::TextAnchor::MiddleLeft)
+      .localizationKey = layout.title;
+  engine::Text& number = Label(std::string(layout.title) + "Number", rows, "1", 60,
+                               {layout.marker(0).x + 560.0f, y + 210.0f}, {120.0f, 80.0f});
+  panel.orderTexts[static_cast<std::size_t>(layout.row)] = number;
+  for (int dir = 0; dir < layout.count; ++dir) {
+    const glm::vec3 at = layout.marker(dir);
+    AnimatedButton& entry = Button(std::string(layout.title) + std::to_string(dir), rows,
                                    "ui/settings/swatch", {at.x, at.y + 100.0f}, {140.0f, 140.0f});
     dress(*entry.gameObject().GetComponent<engine::Image>(), dir);
-    OnPanel(entry, panel, [choose = spec.choose, dir](Panel& p) { choose(p, dir); });
+    OnPanel(entry, panel, [choose = layout.choose, dir](Panel& p) { choose(p, dir); });
   }
-  engine::Image& marker = Picture(std::string(spec.title) + "Marker", rows, "ui/settings/marker",
-                                  {spec.marker(0).x, y}, {60.0f, 40.0f});
+  engine::Image& marker = Picture(std::string(layout.title) + "Marker", rows, "ui/settings/marker",
+                                  {layout.marker(0).x, y}, {60.0f, 40.0f});
   marker.raycastTarget = false;
-  const auto step = [spec](int by) {
-    return [spec, by](Panel& p) {
+  const auto step = [layout](int by) {
+    return [layout, by](Panel& p) {
       const PlayerPersistentData* store = PlayerPersistentData::instance();
-      const int next = ChosenEntry(store ? spec.stored(*store) : 0, spec.count) + by;
-      spec.choose(p, next);
-      p.ActiveBtn(ChosenEntry(store ? spec.stored(*store) : 0, spec.count), spec.row);
+      const int next = ChosenEntry(store ? layout.stored(*store) : 0, layout.count) + by;
+      layout.choose(p, next);
+      p.ActiveBtn(ChosenEntry(store ? layout.stored(*store) : 0, layout.count), layout.row);
     };
   };
-  const float left = spec.marker(0).x - 150.0f;
-  const float right = spec.marker(spec.count - 1).x + 150.0f;
-  AnimatedButton& back = Button(std::string(spec.title) + "Left", rows, "ui/settings/arrow",
+  const float left = layout.marker(0).x - 150.0f;
+  const float right = layout.marker(layout.count - 1).x + 150.0f;
+  AnimatedButton& back = Button(std::string(layout.title) + "Left", rows, "ui/settings/arrow",
                                 {left, y + 100.0f}, {80.0f, 100.0f});
   back.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
   OnPanel(back, panel, step(-1));
-  AnimatedButton& next = Button(std::string(spec.title) + "Right", rows, "ui/settings/arrow",
+  AnimatedButton& next = Button(std::string(layout.title) + "Right", rows, "ui/settings/arrow",
                                 {right, y + 100.0f}, {80.0f, 100.0f});
   OnPanel(next, panel, step(1));
-  panel.leftBtn[static_cast<std::size_t>(spec.row)] =
+  panel.leftBtn[static_cast<std::size_t>(layout.row)] =
       back.gameObject().GetComponent<engine::Image>();
-  panel.rightBtn[static_cast<std::size_t>(spec.row)] =
+  panel.rightBtn[static_cast<std::size_t>(layout.row)] =
       next.gameObject().GetComponent<engine::Image>();
-  switch (spec.row) {
+  switch (layout.row) {
     case Panel::kShapeRow:
       panel.ShapeArrow = marker.transform();
       break;
