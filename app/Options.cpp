@@ -131,6 +131,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       runsGiven = true;
     } else if (arg == "--ads-demo") {
       options.adsDemo = true;
+    } else if (arg == "--dev") {
+      options.dev = true;
     } else if (arg == "--map" || arg == "--map-thumbnail") {
       const std::string* v = value();
       if (!v) return std::nullopt;
@@ -212,6 +214,8 @@ const char* UsageText() {
          "  --map-thumbnail NAME  with --headless: draw the saved map NAME's thumbnail again\n"
          "  --autolaunch P   launch every run at power P, quit once its end screen has paid\n"
          "  --runs N         with --autolaunch: play N runs in a row, replaying, then quit\n"
+         "  --dev            developer keys in the run: P screenshot, U HUD off/on (unlocks\n"
+         "                   every doll and vehicle), B invisible bomb, space/W/Q launch\n"
          "  --ads-demo       interstitial, banner and app-open ads show too (by default only\n"
          "                   the rewarded ads the player asks for)\n"
          "  --ads-no-fill    every ad load fails with \"no fill\"\n"

@@ -39,6 +39,8 @@ struct Options {
   // the end-of-run screen has paid.
   std::optional<float> autoLaunch;
   int runs = 1;  // --runs N with --autolaunch: play N runs in a row (replaying), then quit
+  // --dev: the developer keys in the run (screenshot, recording switch, keyboard launcher).
+  bool dev = false;
   // Development switches of the service stand-ins.
   bool adsDemo = false;          // interstitial, banner and app-open ads fill too
   bool adsNoFill = false;        // every ad load fails with "no fill"

@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/RunCommand.h"
 #include "content/scenes/BuildList.h"
+#include "content/scenes/DevTools.h"
 #include "content/scenes/DirectPlay.h"
 #include "content/scenes/HeadlessThumbnail.h"
 #include "engine/audio/AudioSystem.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   RegisterScenes();
+  if (options->dev) EnableDevTools();
   direct_play::ChooseFromBoot(BootChoice(*options));
   if (options->autoLaunch) direct_play::AutoLaunch(*options->autoLaunch, options->runs);
   engine::SceneManager::LoadScene(0);

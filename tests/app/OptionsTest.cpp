@@ -29,6 +29,7 @@ TEST(OptionsTest, ParsesEveryOption) {
                         "--power",
                         "0.5",
                         "--ads-demo",
+                        "--dev",
                         "--ads-no-fill",
                         "--ads-fail",
                         "2",
@@ -49,6 +50,7 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_FALSE(o->vehicleChosen || o->kitChosen);
   EXPECT_FLOAT_EQ(o->power, 0.5f);
   EXPECT_TRUE(o->adsDemo);
+  EXPECT_TRUE(o->dev);
   EXPECT_TRUE(o->adsNoFill);
   EXPECT_EQ(o->adsFailLoads, 2);
   EXPECT_TRUE(o->offline);
