@@ -68,6 +68,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.screenshot = *v;
     } else if (arg == "--run") {
       options.run = true;
+    } else if (arg == "--versus") {
+      options.versus = true;
     } else if (arg == "--level" || arg == "--doll" || arg == "--vehicle" || arg == "--kit") {
       const std::string* v = value();
       if (!v) return std::nullopt;
@@ -177,6 +179,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--runs counts autolaunched runs; add --autolaunch P";
     return std::nullopt;
   }
+  if (options.versus && (!options.headless || options.run)) {
+    error = "--versus plays one match headless: add --headless, without --run";
+    return std::nullopt;
+  }
+  if (options.versus && (options.kitChosen || !options.useKitAt.empty() || !options.props.empty() ||
+                         !options.map.empty())) {
+    error = "--versus plays a level with a doll, a vehicle and a power; no kit, prop or map";
+    return std::nullopt;
+  }
   if (options.run && !options.headless) {
     error = "--run plays headless; add --headless";
     return std::nullopt;
@@ -200,6 +211,8 @@ const char* UsageText() {
          "  --frames N       run N frames, then quit\n"
          "  --screenshot F   save the last frame as the PNG file F\n"
          "  --run            with --headless: play one run and print its score sheet\n"
+         "  --versus         with --headless: play one versus match (--level, --doll, --vehicle,\n"
+         "                   --power, --seed) and print both sheets, the winner, cups and coins\n"
          "  --level N        the run's level id (default 0); without --run, play it at once\n"
          "  --doll N         the run's doll id (default 0; without --run, the player's)\n"
          "  --vehicle N      the run's vehicle id, -1 for none (default; without --run, the\n"

@@ -16,6 +16,9 @@ struct Options {
   std::string screenshot;             // non-empty: save the last frame as this PNG file
   // --run: play one run headless and print its score sheet.
   bool run = false;
+  // --versus: play one versus match headless (the level, doll, vehicle and power) and print
+  // both sheets, the winner, the cups and the coins.
+  bool versus = false;
   int level = 0;
   int doll = 0;
   int vehicle = -1;  // -1: none

@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "content/scenes/HeadlessRun.h"
+#include "content/scenes/HeadlessVersus.h"
 #include "editor/MapFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -88,5 +89,33 @@ int PlayRunCommand(const Options& options, const std::string& playerDataDir) {
     std::fprintf(stderr, "tumbra: cannot save the screenshot '%s'\n", options.screenshot.c_str());
     return 1;
   }
+  return 0;
+}
+
+int PlayVersusCommand(const Options& options) {
+  ScratchFolder scratch;
+  const std::string& folder = options.dataDir.empty() ? scratch.path() : options.dataDir;
+  if (folder.empty()) {
+    std::fputs("tumbra: cannot make a temporary data folder for the match\n", stderr);
+    return 1;
+  }
+  engine::Application::SetPersistentDataPath(folder);
+  HeadlessVersusOptions match;
+  match.level = options.level;
+  match.doll = options.doll;
+  match.vehicle = options.vehicle;
+  match.power = options.power;
+  match.seed = options.seed.value_or(1);
+  std::string error;
+  std::optional<HeadlessVersusReport> report;
+  {
+    engine::Engine engine;
+    report = PlayHeadlessVersus(match, error);
+  }
+  if (!report) {
+    std::fprintf(stderr, "tumbra: %s\n", error.c_str());
+    return 1;
+  }
+  std::fputs(report->Format(match).c_str(), stdout);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/PersistentServices.h"
+#include "content/scenes/VersusScene.h"
 #include "content/screens/LauncherScreens.h"
 #include "content/screens/menu/RankingPopup.h"
 #include "content/screens/run/RunScreens.h"
@@ -49,4 +50,5 @@ void RegisterScenes() {
   RegisterBoosterPopup();
   engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
   RegisterMapScenes();
+  RegisterVersus();
 }

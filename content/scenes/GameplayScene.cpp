@@ -1,19 +1,15 @@
 #include "content/scenes/GameplayScene.h"
 
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "content/scenes/GameLayers.h"
 #include "content/scenes/PersistentServices.h"
+#include "content/scenes/RunWorld.h"
 #include "content/templates/ArtLibrary.h"
 #include "content/templates/RunEffects.h"
 #include "content/templates/RunTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonNumber.h"
-#include "engine/core/Resources.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/catalogue/GameData.h"
@@ -24,21 +20,6 @@
 #include "gameplay/run/GameTimeManager.h"
 
 namespace {
-
-struct World {
-  float gravity = -40.0f;    // units per second squared, along y
-  float cameraSize = 40.0f;  // the camera's starting half height
-};
-
-World LoadWorld() {
-  World world;
-  if (const auto json = engine::Resources::LoadJson("run/world"); json && json->is_object()) {
-    world.gravity = engine::JsonFloat(json->value("gravity", nlohmann::json()), world.gravity);
-    world.cameraSize =
-        engine::JsonFloat(json->value("cameraSize", nlohmann::json()), world.cameraSize);
-  }
-  return world;
-}
 
 engine::GameObject& Create(const char* name, engine::Transform* parent = nullptr) {
   return *engine::GameObject::Create(name, parent);
@@ -75,9 +56,8 @@ engine::Ref<engine::GameObject> Marker(const char* name, bool shown) {
 void BuildGameplayScene(engine::Scene& /*scene*/) {
   EnsurePersistentServices();
   RegisterGameLayers();
-  const World world = LoadWorld();
-  engine::Physics::SetGravity({0.0f, world.gravity, 0.0f});
-  engine::ParticleSystem::SetGravity({0.0f, world.gravity});
+  const RunWorld world = LoadRunWorld();
+  ApplyRunWorld(world);
   if (GameData* data = GameData::instance()) AttachRunTemplates(*data);
 
   Create("GameTimeManager").AddComponent<GameTimeManager>();

@@ -10,6 +10,7 @@
 #include "content/screens/menu/AchievementsScreen.h"
 #include "content/screens/menu/CustomFaceScreen.h"
 #include "content/screens/menu/DailyFeatures.h"
+#include "content/screens/menu/FindMatchPopup.h"
 #include "content/screens/menu/InventoryScreen.h"
 #include "content/screens/menu/LevelListScreen.h"
 #include "content/screens/menu/MapListPanel.h"
@@ -277,6 +278,7 @@ void BuildMenuScene() {
   });
   hub.raycastPrevent = &blocker.gameObject();
   blocker.gameObject().SetActive(false);
+  if (versus) BuildFindMatchPopup(canvas, &blocker.gameObject());
 
   auto& screens = canvasObject.AddComponent<UISceneManager>();
   screens.scenes.resize(kScreenCount);

@@ -90,13 +90,6 @@ const std::map<std::string, Hat, std::less<>>& Hats() {
   return hats;
 }
 
-// The art's key colours and the skin's colours for them.
-ArtLibrary::Recolour PaletteOf(const DollSkin& skin) {
-  return {{"#F1C27D", skin.skin},  {"#E0A96D", skin.skin},  {"#3A7BD5", skin.shirt},
-          {"#2E3A59", skin.pants}, {"#1E1E1E", skin.shoes}, {"#5B3A1E", skin.hair},
-          {"#E94B3C", skin.accent}};
-}
-
 engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec2 at) {
   engine::GameObject* child = engine::GameObject::Create(name, &parent.transform());
   child->transform().SetLocalPosition({at, 0.0f});
@@ -165,7 +158,7 @@ void BuildPart(int index, engine::GameObject& object, const DollSkin& skin,
   }
   // Children 0 to 2: the skin, the bone picture (or a plain detail) and the stump.
   const PartArt art = ArtOf(bone.kind);
-  const ArtLibrary::Recolour palette = PaletteOf(skin);
+  const ArtLibrary::Recolour palette = DollPalette(skin);
   AddSprite(Child(object, "Skin", bone.center), ArtLibrary::Sprite(art.skin, size, palette),
             bone.sortingOrder);
   if (*art.bone) {
@@ -264,4 +257,10 @@ void BuildDoll(engine::GameObject& root, const DollSkin& skin) {
 
 engine::Prefab DollTemplate(const DollSkin& skin) {
   return {skin.prefab, [skin](engine::GameObject& root) { BuildDoll(root, skin); }};
+}
+
+ArtLibrary::Recolour DollPalette(const DollSkin& skin) {
+  return {{"#F1C27D", skin.skin},  {"#E0A96D", skin.skin},  {"#3A7BD5", skin.shirt},
+          {"#2E3A59", skin.pants}, {"#1E1E1E", skin.shoes}, {"#5B3A1E", skin.hair},
+          {"#E94B3C", skin.accent}};
 }

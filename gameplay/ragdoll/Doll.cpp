@@ -19,6 +19,7 @@
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/GameTimeManager.h"
+#include "gameplay/run/LiveRun.h"
 #include "gameplay/vehicles/Vehicle.h"
 #include "gameplay/vehicles/VehiclePart.h"
 
@@ -117,28 +118,26 @@ void Doll::Update() {
 }
 
 void Doll::FixedUpdate() {
-  GameController* run = RunInFlight();
-  if (!run) return;
+  LiveRun* run = LiveRun::current();
+  if (!run || !run->Flies(*this)) return;
   const float elapsed = engine::Time::time() - startSimulateTime;
   if (elapsed > kRunCap) {
-    run->endGame(RunEnd::Cap);
+    run->FlightCapped();
     return;
   }
   const DollPart* root = hip.get();
   const engine::Rigidbody* hipBody = root ? root->rigidbody.get() : nullptr;
   if (!hipBody) return;
   if (elapsed > 1.0f) {
-    if (glm::length(hipBody->velocity()) < kRestSpeed)
-      run->startCountEndGame();
-    else
-      run->stopCountEndgame();
+    CanStartCountDown = glm::length(hipBody->velocity()) < kRestSpeed;
+    run->DollResting(*this, CanStartCountDown);
   }
   const bool wasGrounded = isGrounded;
   checkGD.clear();
   isGrounded = root->CheckForGrounded(checkGD) || RidesOnGround();
   CountAir(wasGrounded);
   CountFlips();
-  posture.Step(*this);
+  if (run->State() == GAMESTATE::SIMULATING) posture.Step(*this);
 }
 
 bool Doll::RidesOnGround() {
@@ -170,8 +169,8 @@ void Doll::CountFlips() {
 }
 
 Score* Doll::ScoreSheet() const {
-  GameController* run = GameController::instance();
-  return run ? &run->scoreP1 : nullptr;
+  LiveRun* run = LiveRun::current();
+  return run ? run->SheetOf(isPlayer1) : nullptr;
 }
 
 bool Doll::SoundAllowed() const {

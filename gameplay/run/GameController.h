@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "gameplay/run/EndCountdown.h"
 #include "gameplay/run/GameState.h"
+#include "gameplay/run/LiveRun.h"
 #include "gameplay/run/RunButtons.h"
 #include "gameplay/run/RunEnd.h"
 #include "gameplay/run/RunScenery.h"
@@ -30,7 +31,7 @@ class Vehicle;
 // The single-player run of the scene "gameplay": spawns the chosen level and the player's doll,
 // vehicle and kit (spawner), runs the GAMESTATE machine (states), launches the doll, counts
 // down once it rests (countdown) and closes the run. The scene sets the buttons and scenery.
-class GameController : public engine::Component {
+class GameController : public engine::Component, public LiveRun {
  public:
   // The live run controller, or null.
   static GameController* instance();
@@ -53,7 +54,7 @@ class GameController : public engine::Component {
   Kit* currentKit() const { return spawner.currentKit(); }
   Level* currentLevel() const { return spawner.currentLevel(); }
 
-  GAMESTATE State() const { return states_.State(); }
+  GAMESTATE State() const override { return states_.State(); }
   // Raised with the new state on every change.
   engine::Event<GAMESTATE>& OnStateChange() { return states_.OnStateChange; }
   // The state resumeGame returns to.
@@ -62,6 +63,14 @@ class GameController : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+  // LiveRun: one sheet, flight only in SIMULATING, the labelled countdown, the cap.
+  Score* SheetOf(bool /*isPlayer1*/) override { return &scoreP1; }
+  bool Flies(const Doll& /*doll*/) const override { return State() == GAMESTATE::SIMULATING; }
+  void DollResting(Doll& /*doll*/, bool resting) override {
+    resting ? startCountEndGame() : stopCountEndgame();
+  }
+  void FlightCapped() override { endGame(RunEnd::Cap); }
 
   // Sets up a run and enters PREGAME_READY.
   void startNewGame();

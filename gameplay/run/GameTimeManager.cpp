@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "foundation/wiring/ServiceSlot.h"
-#include "gameplay/run/GameController.h"
+#include "gameplay/run/LiveRun.h"
 
 GameTimeManager* GameTimeManager::instance() {
   return ServiceSlot<GameTimeManager>::registered();
@@ -42,7 +42,6 @@ void GameTimeManager::StopTime() {
 }
 
 void GameTimeManager::NotifyInFlight(float value) {
-  if (const GameController* run = GameController::instance();
-      run && run->State() == GAMESTATE::SIMULATING)
+  if (const LiveRun* run = LiveRun::current(); run && run->State() == GAMESTATE::SIMULATING)
     OnGameTimeChange.Invoke(value);
 }

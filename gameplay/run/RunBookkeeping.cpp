@@ -61,8 +61,8 @@ void CheckShowRate() {
   if (plays > 2 && plays % 4 == 3) RunHooks::showRatePanel().Invoke();
 }
 
-void CountAchievements(GameData& data, std::int64_t total, const Doll* doll,
-                       const Vehicle* vehicle) {
+void CountAchievements(GameData& data, std::int64_t total, const Doll* doll, const Vehicle* vehicle,
+                       bool coinElement) {
   const std::array<std::int64_t, 8> amounts = {
       1,
       total,
@@ -73,8 +73,10 @@ void CountAchievements(GameData& data, std::int64_t total, const Doll* doll,
       vehicle ? vehicle->totalBreaks : 0,
       total / 30,
   };
-  // Elements 1 to 8: each tiered kind counts once for all its tiers (its first tier's element).
-  for (int i = 0; i < 8; ++i) data.AchievementUpdate(1 + i, amounts[static_cast<std::size_t>(i)]);
+  // Elements 1 to 8: each tiered kind counts once for all its tiers (its first tier's element);
+  // the eighth, the score's coins, only with `coinElement`.
+  for (int i = 0; i < (coinElement ? 8 : 7); ++i)
+    data.AchievementUpdate(1 + i, amounts[static_cast<std::size_t>(i)]);
 }
 
 void ForgetKitChoice() {

@@ -19,9 +19,10 @@ void CountPlay();
 
 // At the end: opens the rate popup on every fourth run from the third, unless rated.
 void CheckShowRate();
-// At the end: the run's counters to the achievements, once per kind.
+// At the end: the run's counters to the achievements, once per kind; with `coinElement` also
+// the score's coins (element 8; the versus match sends none).
 void CountAchievements(GameData& catalogue, std::int64_t totalScore, const Doll* doll,
-                       const Vehicle* vehicle);
+                       const Vehicle* vehicle, bool coinElement = true);
 // At the end or a reset: the stored kit choice is forgotten.
 void ForgetKitChoice();
 

@@ -251,13 +251,12 @@ TEST_F(MenuHubTest, BeforeTheFirstMatchTheNamePopupAsksForTheVersusName) {
 TEST_F(MenuHubTest, DoorsToSubsystemsNotBuiltYetStayHidden) {
   OpenMenu();
   const engine::Transform& canvas = *hub().menuUI->parent();
-  const engine::Transform* pvp = canvas.FindDeep("PvP");
-  ASSERT_NE(pvp, nullptr);
-  EXPECT_FALSE(pvp->gameObject().activeSelf());
   const engine::Transform* inventory = canvas.FindDeep("Inventory");
   ASSERT_NE(inventory, nullptr);
   EXPECT_TRUE(inventory->gameObject().activeSelf()) << "the inventory stands";
-  // The leaderboard stands before the versus match does.
+  // The versus match and its leaderboard stand.
+  ASSERT_NE(canvas.FindDeep("PvP"), nullptr);
+  EXPECT_TRUE(canvas.FindDeep("PvP")->gameObject().activeSelf());
   ASSERT_NE(canvas.FindDeep("Ranking"), nullptr);
   EXPECT_TRUE(canvas.FindDeep("Ranking")->gameObject().activeSelf());
   const engine::Transform* editor = canvas.FindDeep("Editor");

@@ -81,41 +81,6 @@ engine::GameObject& ScorePlate(engine::Transform& parent, IngameUIController& hu
   return plate.gameObject();
 }
 
-void PowerBar(engine::Transform& parent, IngameUIController& hud, IngameRefs& refs) {
-  engine::RectTransform& node =
-      ui_parts::Node("PowerBar", parent, {-24.0f, 40.0f}, {320.0f, 1140.0f}, {1.0f, 0.0f});
-  auto& bar = node.gameObject().AddComponent<Recycled_PowerBar>();
-  engine::Transform& t = node.transform();
-  ui_parts::Picture("Frame", t, "ui/ingame/power_frame", {0.0f, 170.0f}, {140.0f, 760.0f})
-      .raycastTarget = false;
-  engine::Image& fill =
-      ui_parts::Picture("Fill", t, "ui/ingame/power_fill", {0.0f, 170.0f}, {80.0f, 696.0f});
-  fill.raycastTarget = false;
-  fill.type = engine::Image::Type::Filled;
-  fill.fillMethod = engine::Image::FillMethod::Vertical;
-  fill.fillOrigin = engine::Image::kBottom;
-  fill.SetFillAmount(0.0f);
-  bar.filler = fill;
-
-  engine::Image& launch = ui_parts::Picture("Dismount", t, "ui/ingame/button_launch",
-                                            {0.0f, -410.0f}, {300.0f, 300.0f});
-  Caption("Caption", launch.transform(), "GO!", 96, {0.0f, 4.0f}, {220.0f, 130.0f});
-  auto& press = launch.gameObject().AddComponent<PowerBarEvent>();
-  press.power = bar;
-  bar.dismount = &launch.gameObject();
-  refs.powerBarEvent = press;
-
-  AnimatedButton& ready = WideButton("Ready", t, "ui/button_green", "ui/ingame/icon_check",
-                                     {0.0f, -410.0f}, {300.0f, 130.0f}, "Ready");
-  const engine::Ref<Recycled_PowerBar> target = bar;
-  ready.onClick().Subscribe(ready, [target] {
-    if (target) target->readyDismount();
-  });
-  ready.gameObject().SetActive(false);
-  bar.ready = &ready.gameObject();
-  hud.pBar = bar;
-}
-
 }  // namespace
 
 IngameUIController& BuildIngameHud(GameController& run) {
@@ -187,7 +152,10 @@ IngameUIController& BuildIngameHud(GameController& run) {
   flight.gameObject().SetActive(false);
   hud.groupBottomSimulating = &flight.gameObject();
 
-  PowerBar(canvas, hud, refs);
+  Recycled_PowerBar& bar = BuildPowerBar(canvas);
+  hud.pBar = bar;
+  if (engine::GameObject* launch = bar.dismount.get())
+    refs.powerBarEvent = launch->GetComponent<PowerBarEvent>();
   BuildTrialOffer(canvas, BuildItemPicker(canvas));
 
   CanvasTextLabel& count = BoundLabel("lbCount", canvas, 280, {0.0f, 260.0f}, {600.0f, 320.0f},

@@ -2,6 +2,8 @@
 
 #include "content/screens/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "gameplay/screens/PowerBarEvent.h"
+#include "gameplay/screens/Recycled_PowerBar.h"
 
 namespace ingame_parts {
 CanvasTextLabel& BoundLabel(std::string name, engine::Transform& parent, int fontSize,
@@ -75,6 +77,40 @@ Popup PopupShell(std::string name, engine::Transform& canvas, std::string_view a
 void Rest(UIScene& scene) {
   scene.gameObject().AwakeNow();
   scene.OnStart();
+}
+
+Recycled_PowerBar& BuildPowerBar(engine::Transform& parent) {
+  engine::RectTransform& node =
+      ui_parts::Node("PowerBar", parent, {-24.0f, 40.0f}, {320.0f, 1140.0f}, {1.0f, 0.0f});
+  auto& bar = node.gameObject().AddComponent<Recycled_PowerBar>();
+  engine::Transform& t = node.transform();
+  ui_parts::Picture("Frame", t, "ui/ingame/power_frame", {0.0f, 170.0f}, {140.0f, 760.0f})
+      .raycastTarget = false;
+  engine::Image& fill =
+      ui_parts::Picture("Fill", t, "ui/ingame/power_fill", {0.0f, 170.0f}, {80.0f, 696.0f});
+  fill.raycastTarget = false;
+  fill.type = engine::Image::Type::Filled;
+  fill.fillMethod = engine::Image::FillMethod::Vertical;
+  fill.fillOrigin = engine::Image::kBottom;
+  fill.SetFillAmount(0.0f);
+  bar.filler = fill;
+
+  engine::Image& launch = ui_parts::Picture("Dismount", t, "ui/ingame/button_launch",
+                                            {0.0f, -410.0f}, {300.0f, 300.0f});
+  Caption("Caption", launch.transform(), "GO!", 96, {0.0f, 4.0f}, {220.0f, 130.0f});
+  auto& press = launch.gameObject().AddComponent<PowerBarEvent>();
+  press.power = bar;
+  bar.dismount = &launch.gameObject();
+
+  AnimatedButton& ready = WideButton("Ready", t, "ui/button_green", "ui/ingame/icon_check",
+                                     {0.0f, -410.0f}, {300.0f, 130.0f}, "Ready");
+  const engine::Ref<Recycled_PowerBar> target = bar;
+  ready.onClick().Subscribe(ready, [target] {
+    if (target) target->readyDismount();
+  });
+  ready.gameObject().SetActive(false);
+  bar.ready = &ready.gameObject();
+  return bar;
 }
 
 }  // namespace ingame_parts

@@ -6,9 +6,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "foundation/screens/UIScene.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "foundation/widgets/CanvasTextLabel.h"
-#include "foundation/screens/UIScene.h"
+
+class Recycled_PowerBar;
 
 // Builders shared by the run's screens, on top of ui_parts. Positions and sizes are
 // reference-canvas units (1080 × 1920).
@@ -46,6 +48,10 @@ struct Popup {
 Popup PopupShell(std::string name, engine::Transform& canvas, std::string_view art,
                  glm::vec2 position, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f},
                  float dim = 0.72f);
+// The power bar at the bottom right of `parent`: its frame and fill, the launch button (with
+// its PowerBarEvent) and the ready button of prop placing.
+Recycled_PowerBar& BuildPowerBar(engine::Transform& parent);
+
 // Puts a built popup into its resting state (closed), woken so that it registers.
 void Rest(UIScene& scene);
 

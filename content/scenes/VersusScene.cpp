@@ -1,0 +1,75 @@
+#include "content/scenes/VersusScene.h"
+
+#include <memory>
+
+#include "content/scenes/GameLayers.h"
+#include "content/scenes/PersistentServices.h"
+#include "content/scenes/RunWorld.h"
+#include "content/screens/versus/VersusHud.h"
+#include "content/templates/RunEffects.h"
+#include "content/templates/RunTemplates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/wiring/Seam.h"
+#include "gameplay/run/GameParticlesManager.h"
+#include "menus/doors/VersusDoor.h"
+#include "versus/match/GameControllerOnlineFake.h"
+#include "versus/match/GameTimeManagerOnlineFake.h"
+#include "versus/match/IngameCameraOnlineFake.h"
+#include "versus/matchmaking/FindMatchUi.h"
+
+namespace {
+
+constexpr float kFollowTime = 0.03f;  // seconds: a fast doll stays in view
+
+engine::GameObject& Create(const char* name) {
+  return *engine::GameObject::Create(name);
+}
+
+class MatchSearchDoor final : public VersusDoor {
+ public:
+  bool open() const override { return true; }
+  void StartMatchSearch() override { FindMatchUi::Instance().Init(); }
+};
+
+}  // namespace
+
+void BuildVersusScene(engine::Scene& /*scene*/) {
+  EnsurePersistentServices();
+  RegisterGameLayers();
+  const RunWorld world = LoadRunWorld();
+  ApplyRunWorld(world);
+  if (GameData* data = GameData::instance()) AttachRunTemplates(*data);
+
+  Create("GameTimeManagerOnlineFake").AddComponent<GameTimeManagerOnlineFake>();
+
+  auto& particles = Create("GameParticlesManager").AddComponent<GameParticlesManager>();
+  particles.dustParticlePrefab = run_effects::Dust();
+  particles.gearParticlePrefab = run_effects::Gears();
+  particles.meteorParticle = run_effects::Meteor();
+  particles.explodeParticle = run_effects::Explosion();
+
+  engine::GameObject& cameraObject = Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition({0.0f, 10.0f, -10.0f});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.orthographicSize = world.cameraSize;
+  cameraObject.AddComponent<IngameCameraOnlineFake>()._time = kFollowTime;
+
+  engine::GameObject& explode = Create("ExplodeAudio");
+  auto& explodeAudio = explode.AddComponent<engine::AudioSource>();
+
+  auto& match = Create("GameControllerOnlineFake").AddComponent<GameControllerOnlineFake>();
+  match.scenery.gameParticles = particles;
+  match.scenery.explodeAudio = explodeAudio;
+  BuildVersusHud(match);
+}
+
+void RegisterVersus() {
+  Seam<VersusDoor>::Register(std::make_unique<MatchSearchDoor>());
+  if (engine::SceneManager::BuildIndexOf("OnlineFake") < 0)
+    engine::SceneManager::AddToBuildList("OnlineFake", BuildVersusScene);
+}
