@@ -10,8 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/feedback/AudioManager.h"
 #include "foundation/feedback/Vibration.h"
-#include "gameplay/run/GameController.h"
 #include "gameplay/run/GameParticlesManager.h"
+#include "gameplay/run/LiveRun.h"
+#include "gameplay/run/Score.h"
 #include "gameplay/vehicles/Vehicle.h"
 #include "gameplay/vehicles/VehiclePoints.h"
 
@@ -81,8 +82,10 @@ void VehiclePart::OnJointBreak(float breakForce) {
     particles->showGearParticle(transform().position());
   const engine::Rigidbody* body = rigidbody.get();
   const std::int64_t points = VehicleBreakPoints(breakForce, body ? body->mass() : 0.0f);
-  if (GameController* run = GameController::instance())
-    run->scoreP1.addScore(points, SCORE_TYPE::VEHICLE, false);
+  // The sheet of the vehicle's side: the player's, or in a versus match the opponent's.
+  if (LiveRun* run = LiveRun::current())
+    if (Score* sheet = run->SheetOf(owner->isPlayer1))
+      sheet->addScore(points, SCORE_TYPE::VEHICLE, false);
   if (MayPlaySound())
     if (engine::AudioSource* crash = crashAudio.get()) crash->Play();
 }

@@ -9,6 +9,8 @@
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/LiveRun.h"
+#include "gameplay/vehicles/Vehicle.h"
+#include "gameplay/vehicles/VehiclePart.h"
 #include "tests/versus/VersusFixture.h"
 #include "versus/match/GameControllerOnlineFake.h"
 #include "versus/match/IngameCameraOnlineFake.h"
@@ -132,8 +134,26 @@ TEST_F(VersusMatchTest, ReplayStartsAFreshMatchWithTheBotLaunchingLater) {
   EXPECT_LE(match().botPower, 1.0f);
 }
 
-TEST_F(VersusMatchTest, FirstMatchIsStored) {
+TEST_F(VersusMatchTest, TheFirstMatchGivesTheBotVehicleOne) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstPlayOnline", 0), 1);
+  EXPECT_EQ(match().bot.lastVehicleID, 1);
+  ASSERT_NE(match().currentVehicleBot(), nullptr);
+  EXPECT_FALSE(match().currentVehicleBot()->isPlayer1);
+}
+
+TEST_F(VersusMatchTest, EachVehicleBreaksIntoItsOwnSidesSheet) {
+  match().createVehicle(0);
+  Frames(1);
+  ASSERT_NE(match().currentVehicle(), nullptr);
+  for (Vehicle* vehicle : {match().currentVehicleBot(), match().currentVehicle()}) {
+    ASSERT_NE(vehicle, nullptr);
+    const auto parts = vehicle->gameObject().GetComponentsInChildren<VehiclePart>(true);
+    ASSERT_FALSE(parts.empty());
+    parts.front()->OnJointBreak(2.0e9f);
+  }
+  EXPECT_GT(match().scoreP2.vehicleScore, 0);
+  EXPECT_GT(match().scoreP1.vehicleScore, 0);
+  EXPECT_EQ(match().scoreP1.totalScore, match().scoreP1.vehicleScore);
 }
 
 TEST_F(VersusMatchTest, CameraFollowsTheChosenDoll) {
