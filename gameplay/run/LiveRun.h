@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/catalogue/items/ShopType.h"
 #include "gameplay/run/GameState.h"
 
 namespace engine {
@@ -33,4 +34,7 @@ class LiveRun {
   virtual void DollResting(Doll& doll, bool resting) = 0;
   // A doll has flown longer than the flight cap.
   virtual void FlightCapped() = 0;
+  // The item picker's choice for the player: a doll, vehicle or kit by pool id (-1 none for
+  // vehicle and kit). The single-player picker applies its choices itself.
+  virtual void ChooseItem(SHOP_TYPE /*kind*/, int /*id*/) {}
 };

@@ -13,6 +13,7 @@
 #include "foundation/wiring/Seam.h"
 #include "gameplay/props/PropPlacer.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/run/LiveRun.h"
 #include "gameplay/run/RunHooks.h"
 #include "gameplay/screens/RunScreenDoors.h"
 
@@ -278,6 +279,8 @@ void Recycled_IngameShopUI::useItem(int id, SHOP_TYPE kind) {
       default:
         break;
     }
+  } else if (LiveRun* live = LiveRun::current()) {
+    live->ChooseItem(kind, id);
   }
   hide();
 }

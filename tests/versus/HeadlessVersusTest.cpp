@@ -71,17 +71,23 @@ TEST_F(HeadlessVersus, UnknownChoicesAreRefused) {
 }
 
 // Short matches one after another in one engine, the scene loaded anew for each: every one
-// ends, stays finite and keeps the cups on the ladder.
-TEST_F(HeadlessVersus, TwoHundredRandomMatchesEndWithoutNaN) {
-  std::mt19937 pick(2026);
-  std::uniform_int_distribution<int> levels(0, 13), dolls(0, 25), seconds(1, 2), cups(0, 760);
-  std::uniform_real_distribution<float> power(0.0f, 1.0f), launch(0.0f, 2.0f);
-  for (int i = 0; i < 200; ++i) {
+// ends, stays finite and keeps the cups on the ladder. 200 matches in four shards of 50.
+class HeadlessVersusSoak : public testing_support::EngineTest,
+                           public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeadlessVersusSoak, RandomMatchesEndWithoutNaN) {
+  constexpr int kMatches = 50;
+  std::mt19937 pick(2026u + static_cast<unsigned>(GetParam()));
+  std::uniform_int_distribution<int> levels(0, 13), dolls(0, 25), vehicles(-1, 9), seconds(0, 1),
+      cups(0, 760);
+  std::uniform_real_distribution<float> power(0.0f, 1.0f), launch(0.0f, 1.0f);
+  for (int i = 0; i < kMatches; ++i) {
     HeadlessVersusOptions options;
     options.level = levels(pick);
     options.doll = dolls(pick);
+    options.vehicle = vehicles(pick);
     options.power = power(pick);
-    options.seed = static_cast<std::uint64_t>(i) + 1;
+    options.seed = static_cast<std::uint64_t>(GetParam() * kMatches + i) + 1;
     options.cups = cups(pick);
     options.launchAfter = launch(pick);
     options.matchSeconds = seconds(pick);
@@ -96,5 +102,7 @@ TEST_F(HeadlessVersus, TwoHundredRandomMatchesEndWithoutNaN) {
     EXPECT_LE(report->coins, 3500) << "match " << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, HeadlessVersusSoak, ::testing::Range(0, 4));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/PersistentServices.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/catalogue/GameData.h"
@@ -9,6 +10,7 @@
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/LiveRun.h"
+#include "gameplay/screens/Recycled_IngameShopUI.h"
 #include "gameplay/vehicles/Vehicle.h"
 #include "gameplay/vehicles/VehiclePart.h"
 #include "tests/versus/VersusFixture.h"
@@ -154,6 +156,23 @@ TEST_F(VersusMatchTest, EachVehicleBreaksIntoItsOwnSidesSheet) {
   EXPECT_GT(match().scoreP2.vehicleScore, 0);
   EXPECT_GT(match().scoreP1.vehicleScore, 0);
   EXPECT_EQ(match().scoreP1.totalScore, match().scoreP1.vehicleScore);
+}
+
+TEST_F(VersusMatchTest, ThePickerSwapsThePlayersDollAndVehicle) {
+  Recycled_IngameShopUI* picker = Recycled_IngameShopUI::Instance();
+  ASSERT_NE(picker, nullptr);
+  picker->useItem(5, SHOP_TYPE::DOLL);
+  picker->useItem(2, SHOP_TYPE::VEHICLE);
+  Frames(1);
+  EXPECT_EQ(match().player.lastDollID, 5);
+  EXPECT_TRUE(mine().isPlayer1);
+  EXPECT_EQ(mine().gameObject().layer(), engine::Layers::NameToLayer("Player1"));
+  ASSERT_NE(match().currentVehicle(), nullptr);
+  EXPECT_TRUE(match().currentVehicle()->isPlayer1);
+  EXPECT_EQ(PlayerPersistentData::instance()->LastVehicleID(), 2);
+  // The bot keeps its own.
+  EXPECT_FALSE(theirs().isPlayer1);
+  EXPECT_EQ(theirs().gameObject().layer(), engine::Layers::NameToLayer("Player2"));
 }
 
 TEST_F(VersusMatchTest, CameraFollowsTheChosenDoll) {

@@ -256,6 +256,26 @@ void GameControllerOnlineFake::ResetSimulate() {
   ScheduleBot();
 }
 
+void GameControllerOnlineFake::ChooseItem(SHOP_TYPE kind, int id) {
+  PlayerPersistentData* store = PlayerPersistentData::instance();
+  switch (kind) {
+    case SHOP_TYPE::DOLL:
+      createDoll(id, false);
+      if (store) store->SetLastDollID(player.lastDollID);
+      break;
+    case SHOP_TYPE::VEHICLE:
+      createVehicle(id);
+      if (store) store->SetLastVehicleID(player.lastVehicleID);
+      break;
+    case SHOP_TYPE::KIT:
+      createKit(id);
+      break;
+    default:
+      break;
+  }
+  HideCoinBar();
+}
+
 void GameControllerOnlineFake::selectDolls() const {
   RunHooks::openItemPicker().Invoke(SHOP_TYPE::DOLL, false);
 }

@@ -69,6 +69,8 @@ class GameControllerOnlineFake : public engine::Component, public LiveRun {
   bool Flies(const Doll& doll) const override;
   void DollResting(Doll& doll, bool resting) override;
   void FlightCapped() override { endGame(MatchEnd::Cap); }
+  // The picker's doll, vehicle or kit (kept for the next match), then the coin bar hides.
+  void ChooseItem(SHOP_TYPE kind, int id) override;
 
   // Sets up a match (clock, dolls, vehicles, kit) and enters PREGAME_READY.
   void startNewGame();

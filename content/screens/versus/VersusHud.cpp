@@ -5,6 +5,7 @@
 #include "content/screens/RewardPopup.h"
 #include "content/screens/UiParts.h"
 #include "content/screens/run/IngameParts.h"
+#include "content/screens/run/ItemPicker.h"
 #include "content/screens/versus/VersusEndScreen.h"
 #include "content/templates/ArtLibrary.h"
 #include "engine/core/Engine.h"
@@ -133,6 +134,7 @@ IngameUIControllerOnlineFake& BuildVersusHud(GameControllerOnlineFake& match) {
   hud.groupBottomSimulating = &flight.gameObject();
 
   hud.pBar = BuildPowerBar(canvas);
+  BuildItemPicker(canvas);
 
   CanvasTextLabel& count = BoundLabel("lbCount", canvas, 280, {0.0f, 260.0f}, {600.0f, 320.0f},
                                       engine::TextAnchor::MiddleCenter, kGold);
