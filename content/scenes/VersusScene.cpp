@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/PlayerPersistentData.h"
 #include "foundation/wiring/Seam.h"
 #include "gameplay/run/GameParticlesManager.h"
 #include "menus/doors/VersusDoor.h"
@@ -20,6 +21,7 @@
 #include "versus/match/GameTimeManagerOnlineFake.h"
 #include "versus/match/IngameCameraOnlineFake.h"
 #include "versus/matchmaking/FindMatchUi.h"
+#include "versus/matchmaking/PlayerNameRule.h"
 
 namespace {
 
@@ -32,7 +34,16 @@ engine::GameObject& Create(const char* name) {
 class MatchSearchDoor final : public VersusDoor {
  public:
   bool open() const override { return true; }
-  void StartMatchSearch() override { FindMatchUi::Instance().Init(); }
+  void StartMatchSearch() override {
+    // The hub's name popup stores what was typed: the match shows it only as the name rule
+    // takes it (none left: a drawn "player" name).
+    if (PlayerPersistentData* store = PlayerPersistentData::instance()) {
+      const std::string typed = store->Name();
+      const auto name = player_name_rule::Accept(typed);
+      if (!name || *name != typed) store->SetName(name.value_or(""));
+    }
+    FindMatchUi::Instance().Init();
+  }
 };
 
 }  // namespace

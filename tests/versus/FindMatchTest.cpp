@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/PersistentServices.h"
+#include "content/scenes/VersusScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/widgets/TextLabel.h"
+#include "foundation/wiring/Seam.h"
+#include "menus/doors/VersusDoor.h"
 #include "tests/support/EngineTest.h"
 #include "versus/matchmaking/FindMatchUi.h"
 
@@ -91,6 +94,18 @@ TEST_F(FindMatchTest, ScreenObjectsReadAsNoneOnceTheyAreGone) {
   ui().Init();  // nothing to show on, nothing to fail
   Run(8.5f);
   EXPECT_TRUE(Found());
+}
+
+TEST_F(FindMatchTest, TheMenusDoorSearchesUnderACleanName) {
+  RegisterVersus();
+  ASSERT_TRUE(Seam<VersusDoor>::current().open());
+  PlayerPersistentData::instance()->SetName("  Rocket\n");
+  Seam<VersusDoor>::current().StartMatchSearch();
+  EXPECT_EQ(PlayerPersistentData::instance()->Name(), "Rocket");
+  EXPECT_TRUE(ui().searching());
+  PlayerPersistentData::instance()->SetName("\t\n");
+  Seam<VersusDoor>::current().StartMatchSearch();
+  EXPECT_EQ(PlayerPersistentData::instance()->Name().rfind("player", 0), 0u);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/widgets/TextLabel.h"
+#include "foundation/wiring/Seam.h"
+#include "foundation/wiring/VersusStage.h"
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/LiveRun.h"
@@ -47,6 +49,21 @@ TEST_F(VersusMatchTest, SharedClassesFindTheMatchAndScoreEachSide) {
   EXPECT_EQ(match().scoreP2.damageScore, 50);
   EXPECT_EQ(match().scoreP1.damageScore, 20);
   EXPECT_EQ(match().scoreP2.totalScore, 50);
+}
+
+TEST_F(VersusMatchTest, ThePowerBarLaunchesThePlayerThroughTheVersusStage) {
+  VersusStage& stage = Seam<VersusStage>::current();
+  EXPECT_TRUE(stage.exists());
+  EXPECT_FALSE(stage.simulating());
+  EXPECT_NE(stage.explodeAudio(), nullptr);
+  stage.LaunchDoll(0.7f);
+  EXPECT_EQ(match().State(), GAMESTATE::SIMULATING);
+  EXPECT_TRUE(stage.simulating());
+  EXPECT_EQ(mine().stateDollOnline, 1);
+  EXPECT_EQ(theirs().stateDollOnline, 0);  // the bot keeps its own time
+  EXPECT_EQ(PlayerPersistentData::instance()->AmountPlayOnline(), 1);
+  stage.LaunchDoll(0.7f);  // a second launch is ignored
+  EXPECT_EQ(PlayerPersistentData::instance()->AmountPlayOnline(), 1);
 }
 
 TEST_F(VersusMatchTest, BothRestingCountEndsTheMatchOnce) {
