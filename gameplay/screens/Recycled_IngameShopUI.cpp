@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/feedback/AudioManager.h"
+#include "foundation/lists/ListPager.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/wiring/Seam.h"
@@ -123,6 +124,8 @@ void Recycled_IngameShopUI::showList(SHOP_TYPE kind, PropPlacer* slot, bool isUs
     BuildGrid(kind, *pool);
   const engine::GameObject* grid = shopGridByType[kind].get();
   if (grid) ShowInView(*shopGridByType[kind]);
+  if (ListPager* pager = gridItemEvent ? gridItemEvent->ScrollEvent() : nullptr)
+    pager->InstantToFirstPage();
 
   int index = kind == SHOP_TYPE::DOLL ? kDollSlot : kVehicleSlot;
   if (!isIgnoreOpen) {
@@ -223,6 +226,7 @@ void Recycled_IngameShopUI::ShowInView(engine::GameObject& grid) const {
     view->StopMovement();
     if (rect) rect->SetAnchoredPosition({0.0f, 0.0f});
   }
+  if (ListPager* pager = handler->ScrollEvent(); pager && rect) pager->SetBaseGrid(*rect);
 }
 
 void Recycled_IngameShopUI::FillAgain(const engine::GameObject& grid) {

@@ -73,7 +73,7 @@ class Recycled_IngameShopUI : public ShopItemHost {
   bool Swap(SHOP_TYPE kind, bool isRefresh);
   void BuildGrid(SHOP_TYPE kind, const std::vector<ItemTemplate>& pool);
   Recycled_ShopItemUI* NewCell(engine::Transform& grid, const std::string& name);
-  // Shows `grid` in the scroll view, at its top.
+  // Shows `grid` in the scroll view, at its top, as the row the pager moves.
   void ShowInView(engine::GameObject& grid) const;
   // Fills every cell of `grid` again with its own values.
   void FillAgain(const engine::GameObject& grid);

@@ -28,7 +28,7 @@ class ScrollEvent : public Singleton<ScrollEvent>, public ListPager {
 
   int currentMapPage = 0;
 
-  void SetBaseGrid(engine::RectTransform& grid) { baseGrid = grid; }
+  void SetBaseGrid(engine::RectTransform& grid) override { baseGrid = grid; }
   int pageCount() const;
 
   // The current page moves by `dir` pages.
@@ -39,7 +39,7 @@ class ScrollEvent : public Singleton<ScrollEvent>, public ListPager {
   // Snaps the row to the page nearest its position (halves to the even page).
   void BackToNearestPage();
   // The row at its first page at once.
-  void InstantToFirstPage();
+  void InstantToFirstPage() override;
   // Hides the button (scale 0) and opens the scroll view at its extended height.
   void ButtonExtend(AnimatedButton& button, engine::ScrollRect& scroll);
   // Closes the scroll view at its collapsed height, its content back at its origin.

@@ -10,6 +10,7 @@
 #include "foundation/lists/IngameShop_GridItemEvent.h"
 #include "foundation/lists/Recycled_ShopItemUI.h"
 #include "gameplay/screens/Recycled_IngameShopUI.h"
+#include "menus/pager/ScrollEvent.h"
 
 using namespace ingame_parts;
 
@@ -69,7 +70,12 @@ Recycled_IngameShopUI& BuildItemPicker(engine::Transform& canvas) {
   auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
   scroll.horizontal = false;
   scroll.movementType = engine::ScrollRect::MovementType::Clamped;
-  view.gameObject().AddComponent<IngameShop_GridItemEvent>();
+  auto& clicks = view.gameObject().AddComponent<IngameShop_GridItemEvent>();
+  // Brings each grid the picker shows back to its start.
+  auto& pager =
+      engine::GameObject::Create("ScrollEvent", &holder.transform())->AddComponent<ScrollEvent>();
+  pager.canDestroyOnLoad = true;
+  clicks.scrollEvent = pager;
 
   picker.ingameShopPane = pane;
   pane.wipedList = {&body.rectTransform()};

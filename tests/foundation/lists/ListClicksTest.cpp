@@ -111,6 +111,8 @@ class RecordingPager : public engine::Component, public ListPager {
  public:
   std::vector<std::pair<int, float>> turns;
   int settles = 0;
+  void SetBaseGrid(engine::RectTransform& /*row*/) override {}
+  void InstantToFirstPage() override {}
   void TurnPage(int direction, float duration) override { turns.emplace_back(direction, duration); }
   void SettleOnNearestPage() override { ++settles; }
 };

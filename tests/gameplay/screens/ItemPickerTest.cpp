@@ -18,6 +18,7 @@
 #include "gameplay/screens/Recycled_IngameShopUI.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
 #include "gameplay/vehicles/Vehicle.h"
+#include "menus/pager/ScrollEvent.h"
 #include "tests/support/game/RunScreenTest.h"
 
 namespace {
@@ -200,6 +201,68 @@ TEST_F(ItemPickerTest, CanvasTapsOpenThePickerBuyApplyAndLaunch) {
   pointer.Release();
   Frames(1);
   EXPECT_EQ(run().State(), GAMESTATE::SIMULATING);
+}
+
+TEST_F(ItemPickerTest, TheShownGridIsThePagersRowBackAtItsStartAndDragsTurnNoPage) {
+  StartRun();
+  auto source = std::make_unique<engine::ManualPointerSource>();
+  engine::ManualPointerSource& pointer = *source;
+  engine::EventSystem::current().SetPointerSource(std::move(source));
+  const auto centre = [](const engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>()->worldRect().center();
+  };
+  const auto drag = [&](glm::vec2 from, glm::vec2 by) {
+    pointer.Press(from);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+      pointer.MoveTo(from + by * (static_cast<float>(step) / 4.0f));
+      Frames(1);
+    }
+    pointer.Release();
+    Frames(30);
+  };
+  const auto open = [&](const char* button) {
+    Picker().hide();
+    Frames(30);
+    pointer.Press(centre(*engine::GameObject::Find(button)));
+    Frames(1);
+    pointer.Release();
+    Frames(30);
+    ASSERT_TRUE(PaneOpen());
+  };
+  const auto gridOf = [](SHOP_TYPE kind) {
+    return Picker()
+        .CellsOf(kind)
+        .front()
+        ->transform()
+        .parent()
+        ->gameObject()
+        .GetComponent<engine::RectTransform>();
+  };
+  auto* pager = dynamic_cast<ScrollEvent*>(Picker().gridItemEvent->ScrollEvent());
+  ASSERT_NE(pager, nullptr);
+
+  open("VehicleButton");
+  engine::RectTransform* vehicles = gridOf(SHOP_TYPE::VEHICLE);
+  EXPECT_EQ(pager->baseGrid.get(), vehicles);
+  // From the gap between two cells: a quick sideways swipe turns no page, an upward drag
+  // scrolls the grid.
+  const std::vector<Recycled_ShopItemUI*> cells = Picker().CellsOf(SHOP_TYPE::VEHICLE);
+  ASSERT_GE(cells.size(), 7u);
+  const glm::vec2 gap = (centre(cells[3]->gameObject()) + centre(cells[4]->gameObject())) / 2.0f;
+  drag(gap, {-300.0f, 0.0f});
+  EXPECT_EQ(pager->currentMapPage, 0);
+  EXPECT_FLOAT_EQ(vehicles->anchoredPosition().x, 0.0f);
+  drag(gap, {0.0f, 250.0f});
+  EXPECT_GT(vehicles->anchoredPosition().y, 100.0f);
+  EXPECT_TRUE(PaneOpen());
+
+  open("DollButton");
+  EXPECT_EQ(pager->baseGrid.get(), gridOf(SHOP_TYPE::DOLL));
+  // The kept vehicle grid comes back as the pager's row, at its start.
+  open("VehicleButton");
+  EXPECT_EQ(pager->baseGrid.get(), vehicles);
+  EXPECT_EQ(vehicles->anchoredPosition(), glm::vec2(0.0f));
 }
 
 }  // namespace
