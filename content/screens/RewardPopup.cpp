@@ -13,20 +13,16 @@ using namespace ui_parts;
 
 namespace {
 
-constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 constexpr float kIconSize = 260.0f;
 
 }  // namespace
 
 UIScene& BuildRewardPopup(engine::Transform& canvas) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("ClaimPopUp", canvas);
+  const auto [root, scene] = StartPopup("ClaimPopUp", canvas);
   engine::GameObject& object = root.gameObject();
-  auto& scene = object.AddComponent<UIScene>();
   auto& popup = object.AddComponent<ClaimPopUp_DataLoad>();
-  scene.isPopUp = true;
   scene.popStepTime = 0.12f;
-  scene.bgMask = Dim("Mask", root.transform(), kDim);
 
   engine::Image& panel =
       Picture("Panel", root.transform(), "ui/panel", {0.0f, 40.0f}, {880.0f, 1000.0f});

@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/screens/UIScene.h"
 #include "foundation/widgets/AnimatedButton.h"
 
 namespace ui_parts {
@@ -49,10 +52,36 @@ void SetArt(engine::Image& image, std::string_view art) {
     image.sprite = std::move(sprite);
 }
 
+void MaskedView(engine::RectTransform& view) {
+  view.gameObject().AddComponent<engine::RectMask2D>();
+  view.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
+}
+
+engine::RectTransform& ScrolledList(std::string name, engine::RectTransform& view, float height) {
+  MaskedView(view);
+  engine::RectTransform& list =
+      Node(std::move(name), view.transform(), {0.0f, 0.0f}, {0.0f, height}, {0.5f, 1.0f});
+  list.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  list.SetSizeDelta({0.0f, height});
+  auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
+  scroll.content = list;
+  scroll.viewport = view;
+  scroll.horizontal = false;
+  return list;
+}
+
 engine::Image& Dim(std::string name, engine::Transform& parent, engine::Color color) {
   auto& image = FullNode(std::move(name), parent).gameObject().AddComponent<engine::Image>();
   image.color = color;
   return image;
+}
+
+PopupParts StartPopup(std::string name, engine::Transform& parent, float dim) {
+  engine::RectTransform& root = FullNode(std::move(name), parent);
+  auto& scene = root.gameObject().AddComponent<UIScene>();
+  scene.isPopUp = true;
+  scene.bgMask = Dim("Mask", root.transform(), {0.03f, 0.02f, 0.1f, dim});
+  return {root, scene};
 }
 
 engine::Text& Label(std::string name, engine::Transform& parent, std::string text, int fontSize,

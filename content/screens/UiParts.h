@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 class AnimatedButton;
+class UIScene;
 
 // Small builders for the screens' canvas parts. Positions and sizes are reference-canvas
 // units (1080 × 1920); `anchor` is where in the parent the part hangs (its pivot matches).
@@ -26,8 +27,21 @@ engine::Image& Picture(std::string name, engine::Transform& parent, std::string_
 // Draws content/art/<art>.svg on `image` at its rectangle's size; a missing picture leaves
 // the image as it is.
 void SetArt(engine::Image& image, std::string_view art);
+// Clips what `view` holds to its rectangle; its whole area takes the pointer.
+void MaskedView(engine::RectTransform& view);
+// A list that scrolls vertically through `view` (masked by it): it hangs from the view's top,
+// as wide as the view and `height` tall.
+engine::RectTransform& ScrolledList(std::string name, engine::RectTransform& view,
+                                    float height = 0.0f);
 // A plain dimming rectangle over the whole parent.
 engine::Image& Dim(std::string name, engine::Transform& parent, engine::Color color);
+// A popup's root over the whole parent, holding its screen: a popup over a background dimmed
+// to `dim`.
+struct PopupParts {
+  engine::RectTransform& root;
+  UIScene& scene;
+};
+PopupParts StartPopup(std::string name, engine::Transform& parent, float dim = 0.72f);
 // A centred white label with a dark outline colour left to the art behind it.
 engine::Text& Label(std::string name, engine::Transform& parent, std::string text, int fontSize,
                     glm::vec2 position, glm::vec2 size,

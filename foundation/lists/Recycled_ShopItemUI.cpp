@@ -117,17 +117,22 @@ void Recycled_ShopItemUI::ShowIcon(SHOP_TYPE kind, int index, glm::vec2 box, flo
   image->transform().SetLocalScale(glm::vec3(unitScale, unitScale, 1.0f));
 }
 
-void Recycled_ShopItemUI::setItem(int itemId, const std::string& name, int itemPrice, SHOP_TYPE t,
-                                  ShopItemHost& picker) {
+void Recycled_ShopItemUI::TakeItem(int itemId, const std::string& name, int itemPrice,
+                                   SHOP_TYPE t) {
   playerPersistentData = PlayerPersistentData::instance();
   id = itemId;
   price = itemPrice;
   shopType = t;
-  ingameShopUI = &picker;
   if (engine::Text* label = labelName.get()) {
     label->text = name;
     label->localizationKey = name;
   }
+}
+
+void Recycled_ShopItemUI::setItem(int itemId, const std::string& name, int itemPrice, SHOP_TYPE t,
+                                  ShopItemHost& picker) {
+  TakeItem(itemId, name, itemPrice, t);
+  ingameShopUI = &picker;
   const int keyId = (t == SHOP_TYPE::KIT && id == -1) ? 0 : id;
   ShowIcon(t, t == SHOP_TYPE::VEHICLE ? id + 1 : keyId, item_icons::kPickerBox, 1.0f);
   itemString = fmt::format("{}{}", ShopTypeName(t), keyId);
@@ -167,16 +172,9 @@ void Recycled_ShopItemUI::ShowRewardSourceInPicker(const std::string& caption) {
 
 void Recycled_ShopItemUI::setItem(int itemId, const std::string& name, int itemPrice,
                                   int totalWatchToUnlock, SHOP_TYPE t, ShopItemHost& shop) {
-  playerPersistentData = PlayerPersistentData::instance();
-  id = itemId;
-  price = itemPrice;
+  TakeItem(itemId, name, itemPrice, t);
   totalWatchAds = totalWatchToUnlock;
-  shopType = t;
   inventory = &shop;
-  if (engine::Text* label = labelName.get()) {
-    label->text = name;
-    label->localizationKey = name;
-  }
   int keyId = id;
   int iconIndex = id;
   float unitScale = 1.0f;

@@ -91,6 +91,8 @@ class Recycled_ShopItemUI : public GridItem {
   static void SetSelected(int slot, Recycled_ShopItemUI* cell);
 
  private:
+  // What both forms of setItem take: the store, the item and its name on the cell.
+  void TakeItem(int itemId, const std::string& name, int itemPrice, SHOP_TYPE t);
   void ShowIcon(SHOP_TYPE kind, int index, glm::vec2 box, float unitScale);
   void ShowRewardSourceInPicker(const std::string& caption);
   void ShowRewardSourceInInventory(const std::string& caption);

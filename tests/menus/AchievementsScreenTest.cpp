@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneManager.h"
 #include "menus/achievements/Recycled_AchievementItem.h"
-#include "tests/support/game/MenuTest.h"
+#include "tests/support/game/MenuPointerTest.h"
 
 namespace {
 
@@ -22,30 +18,8 @@ using engine::PlayerPrefs;
 // The menu's achievements screen played with a pointer on a 540 x 960 screen, with the
 // shipped achievement pool (kind 3, broken bones: tiers at 25, 50 and 100 paying 300, 700 and
 // 2200 coins).
-class AchievementsScreenTest : public MenuTest {
+class AchievementsScreenTest : public MenuPointerTest {
  protected:
-  AchievementsScreenTest() {
-    engine::RenderSystem::Ensure().SetScreenSize({540, 960});
-    auto source = std::make_unique<engine::ManualPointerSource>();
-    pointer_ = source.get();
-    engine::EventSystem::current().SetPointerSource(std::move(source));
-    if (engine::SceneManager::BuildIndexOf("gameplay") < 0)
-      engine::SceneManager::AddToBuildList("gameplay", [](engine::Scene&) {});
-  }
-
-  void Tap(const engine::Transform* object) {
-    ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(object->gameObject().activeInHierarchy()) << object->gameObject().name();
-    const engine::Rect rect =
-        object->gameObject().GetComponent<engine::RectTransform>()->worldRect();
-    pointer_->Press({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
-    Frames(1, 0.02f);
-    pointer_->Release();
-    Frames(2, 0.02f);
-  }
-  const engine::Transform* Find(const char* name) const {
-    return hub().menuUI->parent()->FindDeep(name);
-  }
   void OpenList() {
     Tap(Find("Achievements"));
     Run(1.0f);
@@ -67,8 +41,6 @@ class AchievementsScreenTest : public MenuTest {
     return nullptr;
   }
   bool badge() const { return hub().noticeAchive->activeSelf(); }
-
-  engine::ManualPointerSource* pointer_ = nullptr;
 };
 
 TEST_F(AchievementsScreenTest, AFreshPlayerSeesTheFirstTierOfSixKindsAndNoBadge) {

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Find.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
@@ -20,17 +17,7 @@ namespace {
 // TUMBRA_SHOTS_DIR keeps the pictures for a look by eye.
 class MenuPicturesTest : public MenuTest {
  protected:
-  MenuPicturesTest() {
-    engine::RenderSystem::Ensure().SetScreenSize({540, 960});
-    EXPECT_TRUE(engine::RenderSystem::Ensure().UseSoftwareScreen());
-  }
-
-  std::shared_ptr<engine::Texture> Shot(const std::string& name) {
-    std::shared_ptr<engine::Texture> shot = engine::RenderSystem::Ensure().CaptureScreen();
-    if (const char* dir = std::getenv("TUMBRA_SHOTS_DIR"); dir && shot)
-      shot->SavePNG((std::filesystem::path(dir) / (name + ".png")).string());
-    return shot;
-  }
+  MenuPicturesTest() { EXPECT_TRUE(DrawOnSoftwareScreen()); }
 };
 
 TEST_F(MenuPicturesTest, TheMenuAndTheLevelListAreDrawn) {

@@ -1,54 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DesktopAdNetwork.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/scenes/LoadUIAsync.h"
 #include "foundation/screens/UISceneManager.h"
-#include "tests/support/game/MenuTest.h"
+#include "tests/support/game/MenuPointerTest.h"
 
 namespace {
 
-// The menu played with a pointer on a 540 x 960 screen, as a player taps it.
-class MenuTapsTest : public MenuTest {
+class MenuTapsTest : public MenuPointerTest {
  protected:
-  MenuTapsTest() {
-    engine::RenderSystem::Ensure().SetScreenSize({540, 960});
-    auto source = std::make_unique<engine::ManualPointerSource>();
-    pointer_ = source.get();
-    engine::EventSystem::current().SetPointerSource(std::move(source));
-    if (engine::SceneManager::BuildIndexOf("gameplay") < 0)
-      engine::SceneManager::AddToBuildList("gameplay", [](engine::Scene&) {});
-  }
-
-  // Taps the middle of an object of the menu canvas.
-  void Tap(const engine::Transform* object) {
-    ASSERT_NE(object, nullptr);
-    const engine::Rect rect =
-        object->gameObject().GetComponent<engine::RectTransform>()->worldRect();
-    pointer_->Press({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
-    Frames(1, 0.02f);
-    pointer_->Release();
-    Frames(2, 0.02f);
-  }
-
-  const engine::Transform* Find(const char* name) const {
-    return hub().menuUI->parent()->FindDeep(name);
-  }
-
   // A part of the card of level `id`, or null.
   const engine::Transform* CardPart(int id, const char* part) const {
     for (const Recycled_LevelItemUI* card : Cards())
       if (card->id == id) return card->transform().FindDeep(part);
     return nullptr;
   }
-
-  engine::ManualPointerSource* pointer_ = nullptr;
 };
 
 TEST_F(MenuTapsTest, PlayOpensTheListACardTapBuysTheLevelAndTheNextPlaysIt) {

@@ -8,8 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/screens/UIScene.h"
@@ -25,7 +23,6 @@ namespace {
 
 constexpr glm::vec2 kCellSize{960.0f, 240.0f};
 constexpr float kCellSpacing = 30.0f;
-constexpr float kHeaderHeight = 320.0f;
 constexpr engine::Color kYellow{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr engine::Color kGreen{0.5f, 0.92f, 0.4f, 1.0f};
 
@@ -90,26 +87,13 @@ void BuildCell(engine::GameObject& root) {
 UIScene& BuildAchievementsScreen(engine::Transform& canvas, Recycled_MenuUIController& hub,
                                  UIScene& rewardPopup, UIScene& levelList, float bannerRoom) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("AchievementsScreen", canvas);
-  auto& screen = root.gameObject().AddComponent<UIScene>();
-  engine::RectTransform& content = FullNode("Content", root.transform());
-  engine::Image& background = Picture("Background", content.transform(), "ui/menu/list_bg",
-                                      {0.0f, 0.0f}, {1080.0f, 1920.0f});
-  background.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  background.rectTransform().SetSizeDelta({0.0f, 0.0f});
+  const auto [root, screen, content] = StartMenuScreen(canvas, "AchievementsScreen");
 
-  engine::RectTransform& viewport = FullNode("Viewport", content.transform());
-  viewport.SetOffsetMax({0.0f, -(bannerRoom + kHeaderHeight - 40.0f)});
-  viewport.SetOffsetMin({0.0f, 30.0f});
-  viewport.gameObject().AddComponent<engine::RectMask2D>();
-  viewport.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
+  engine::RectTransform& viewport = MenuListViewport(content, bannerRoom);
   const GameData* catalogue = GameData::instance();
   const auto cells = catalogue ? static_cast<float>(catalogue->achievementPool.size()) : 0.0f;
   const float height = kCellSpacing + cells * (kCellSize.y + kCellSpacing);
-  engine::RectTransform& grid =
-      Node("AchievementGrid", viewport.transform(), {0.0f, 0.0f}, {0.0f, height}, {0.5f, 1.0f});
-  grid.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-  grid.SetSizeDelta({0.0f, height});
+  engine::RectTransform& grid = ScrolledList("AchievementGrid", viewport, height);
   auto& layout = grid.gameObject().AddComponent<engine::VerticalLayoutGroup>();
   layout.spacing = kCellSpacing;
   layout.padding.top = kCellSpacing;
@@ -121,10 +105,6 @@ UIScene& BuildAchievementsScreen(engine::Transform& canvas, Recycled_MenuUIContr
   clicks.InfoMap = levelList;
   clicks.MissionScene = screen;
   clicks.menuUIController = hub;
-  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = grid;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
   hub.gridAchie = &grid.transform();
   hub.achieItemTemplate = engine::Prefab{"AchievementCell", BuildCell};
 

@@ -10,8 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/WheelPinch.h"
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
@@ -31,7 +29,6 @@ namespace {
 
 using Hub = Recycled_MenuUIController;
 constexpr int kSlotPrice = 500;  // coins that open a face slot
-constexpr float kHeaderHeight = 320.0f;
 constexpr glm::vec2 kCell{180.0f, 180.0f};
 constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 constexpr engine::Color kPlain{0.16f, 0.18f, 0.34f, 1.0f};
@@ -97,13 +94,8 @@ CustomFace_Item& BuildNoFaceCell(engine::Transform& grid) {
 CustomFace_GridItemEvent& BuildGrid(engine::Transform& content, Hub& hub) {
   engine::RectTransform& viewport =
       Node("Viewport", content, {0.0f, 40.0f}, {1000.0f, 820.0f}, {0.5f, 0.0f});
-  viewport.gameObject().AddComponent<engine::RectMask2D>();
-  viewport.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
-  const float height = 3.0f * (kCell.y + 24.0f) + 40.0f;
   engine::RectTransform& gridRect =
-      Node("FaceGrid", viewport.transform(), {0.0f, 0.0f}, {0.0f, height}, {0.5f, 1.0f});
-  gridRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-  gridRect.SetSizeDelta({0.0f, height});
+      ScrolledList("FaceGrid", viewport, 3.0f * (kCell.y + 24.0f) + 40.0f);
   auto& layout = gridRect.gameObject().AddComponent<engine::GridLayoutGroup>();
   layout.cellSize = kCell;
   layout.spacing = {16.0f, 24.0f};
@@ -113,10 +105,6 @@ CustomFace_GridItemEvent& BuildGrid(engine::Transform& content, Hub& hub) {
   layout.constraintCount = 5;
   auto& events = gridRect.gameObject().AddComponent<CustomFace_GridItemEvent>();
   events.grid = gridRect.transform();
-  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = gridRect;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
   hub.customFaceGrid = gridRect.transform();
   hub.customFaceItemTemplate = CellPrefab();
   hub.nonCustomFaceItem = BuildNoFaceCell(gridRect.transform());
@@ -131,11 +119,8 @@ AnimatedButton& PopupButton(std::string name, engine::Transform& panel, std::str
 
 // The slot popup: a message, the crop shown for saving, and the three button sets.
 UIScene& BuildSlotPopup(engine::Transform& canvas, Hub& hub) {
-  engine::RectTransform& root = FullNode("AddSlotPopUp", canvas);
+  const auto [root, scene] = StartPopup("AddSlotPopUp", canvas);
   engine::GameObject& object = root.gameObject();
-  auto& scene = object.AddComponent<UIScene>();
-  scene.isPopUp = true;
-  scene.bgMask = Dim("Mask", root.transform(), kDim);
   engine::Image& panel =
       Picture("Panel", root.transform(), "ui/panel", {0.0f, 40.0f}, {900.0f, 1100.0f});
   engine::Transform& body = panel.transform();
@@ -210,20 +195,12 @@ void BuildPicker(engine::Transform& canvas) {
       "Choose a picture";
   picker.folderText = Label("Folder", body, {}, 32, {0.0f, 580.0f}, {860.0f, 60.0f});
   engine::RectTransform& viewport = Node("Viewport", body, {0.0f, -20.0f}, {880.0f, 1100.0f});
-  viewport.gameObject().AddComponent<engine::RectMask2D>();
-  viewport.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
-  engine::RectTransform& list =
-      Node("List", viewport.transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
-  list.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  engine::RectTransform& list = ScrolledList("List", viewport);
   auto& layout = list.gameObject().AddComponent<engine::VerticalLayoutGroup>();
   layout.spacing = 12.0f;
   layout.childAlignment = engine::TextAnchor::UpperCenter;
   layout.childForceExpandWidth = false;
   layout.childForceExpandHeight = false;
-  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = list;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
   picker.list = list.transform();
   picker.entryTemplate = {"PictureEntry", BuildEntry};
   AnimatedButton& cancel =
@@ -267,17 +244,11 @@ void BuildCropper(engine::Transform& canvas) {
 
 UIScene& BuildCustomFaceScreen(engine::Transform& canvas, Hub& hub, float bannerRoom) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("CustomFace", canvas);
-  auto& screen = root.gameObject().AddComponent<UIScene>();
-  engine::RectTransform& content = FullNode("Content", root.transform());
-  engine::Image& background = Picture("Background", content.transform(), "ui/menu/list_bg",
-                                      {0.0f, 0.0f}, {1080.0f, 1920.0f});
-  background.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  background.rectTransform().SetSizeDelta({0.0f, 0.0f});
+  const auto [root, screen, content] = StartMenuScreen(canvas, "CustomFace");
 
   engine::Image& doll =
       Picture("Doll", content.transform(), "ui/face/doll",
-              {0.0f, -(bannerRoom + kHeaderHeight + 20.0f)}, {400.0f, 560.0f}, {0.5f, 1.0f});
+              {0.0f, -(bannerRoom + kMenuHeaderHeight + 20.0f)}, {400.0f, 560.0f}, {0.5f, 1.0f});
   doll.raycastTarget = false;
   engine::Image& face =
       Picture("FakeDollImage", doll.transform(), "ui/face/none", {0.0f, 149.0f}, {200.0f, 200.0f});

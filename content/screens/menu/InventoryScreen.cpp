@@ -4,6 +4,7 @@
 
 #include "content/screens/ShopItemCell.h"
 #include "content/screens/UiParts.h"
+#include "content/screens/menu/MenuScreenFrame.h"
 #include "content/screens/shop/BoosterPopup.h"
 #include "content/screens/shop/CoinShop.h"
 #include "content/screens/shop/KitFaces.h"
@@ -14,8 +15,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/lists/KitItem.h"
 #include "foundation/lists/Recycled_ShopItemUI.h"
@@ -41,7 +40,6 @@ constexpr int kPreviewPixels = 512;
 constexpr glm::vec3 kPreviewStage{1000.0f, 0.0f, 0.0f};
 constexpr float kPreviewViewHalfHeight = 5.0f;  // world units: a doll on a vehicle fits
 constexpr engine::Color kGold{1.0f, 0.86f, 0.3f, 1.0f};
-constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 
 struct Tab {
   const char* name;  // the kind's name: the inventory highlights the tab by it
@@ -131,12 +129,9 @@ engine::Prefab InventoryCell() {
 // The purchase popup: the item's picture and price, a confirm and a close button.
 UIScene& BuildPurchasePopup(engine::Transform& canvas) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("PurchasePopUp", canvas);
+  const auto [root, scene] = StartPopup("PurchasePopUp", canvas);
   engine::GameObject& object = root.gameObject();
-  auto& scene = object.AddComponent<UIScene>();
   auto& popup = object.AddComponent<PurchasePopUp_DataLoad>();
-  scene.isPopUp = true;
-  scene.bgMask = Dim("Mask", root.transform(), kDim);
   popup.popup = scene;
   engine::Image& panel =
       Picture("Panel", root.transform(), "ui/panel", {0.0f, 0.0f}, {820.0f, 900.0f});
@@ -170,11 +165,7 @@ void BuildList(engine::Transform& parent, float top, InventoryUi& inventory) {
   shop.SetOffsetMax({0.0f, -top});
   shop.SetOffsetMin({0.0f, 30.0f});
   engine::RectTransform& view = FullNode("ViewArea", shop.transform());
-  view.gameObject().AddComponent<engine::RectMask2D>();
-  view.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
-  engine::RectTransform& content =
-      Node("Content", view.transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
-  content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  engine::RectTransform& content = ScrolledList("Content", view);
   auto& grid = content.gameObject().AddComponent<engine::GridLayoutGroup>();
   grid.cellSize = shop_item_cell::kSize;
   grid.spacing = {24.0f, 30.0f};
@@ -184,10 +175,6 @@ void BuildList(engine::Transform& parent, float top, InventoryUi& inventory) {
   grid.constraintCount = 3;
   auto& taps = content.gameObject().AddComponent<Inventory_GridItemEvent>();
   taps.inventory = inventory;
-  auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = content;
-  scroll.viewport = view;
-  scroll.horizontal = false;
   inventory.cellTemplate = InventoryCell();
   inventory.shop = &shop.gameObject();
   inventory.viewArea = &view.gameObject();
@@ -272,17 +259,10 @@ void BuildCoinPanel(engine::Transform& parent, float top, InventoryUi& inventory
 
 UIScene& BuildInventoryScreen(engine::Transform& canvas, float bannerRoom) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("InventoryScreen", canvas);
+  const auto [root, screen, content] = StartMenuScreen(canvas, "InventoryScreen");
   engine::GameObject& object = root.gameObject();
-  auto& screen = object.AddComponent<UIScene>();
   auto& inventory = object.AddComponent<InventoryUi>();
   inventory.inventory = screen;
-
-  engine::RectTransform& content = FullNode("Content", root.transform());
-  engine::Image& background = Picture("Background", content.transform(), "ui/menu/list_bg",
-                                      {0.0f, 0.0f}, {1080.0f, 1920.0f});
-  background.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  background.rectTransform().SetSizeDelta({0.0f, 0.0f});
 
   engine::Image& header = Picture("Header", content.transform(), "ui/menu/header",
                                   {0.0f, -bannerRoom}, {1080.0f, kHeaderHeight}, {0.5f, 1.0f});

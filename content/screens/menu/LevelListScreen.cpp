@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/widgets/AnimatedButton.h"
@@ -24,7 +22,6 @@ namespace {
 constexpr glm::vec2 kCardSize{460.0f, 560.0f};  // a card as it shows in the list
 constexpr glm::vec2 kCardSpacing{60.0f, 50.0f};
 constexpr float kGridTop = 30.0f;
-constexpr float kHeaderHeight = 320.0f;  // below the banner room; the coin pane sits in it
 // Card parts are authored at the list's scale: 1 / 0.3 units per shown unit.
 constexpr float kAuthor = 1.0f / Recycled_MenuUIController::kCardScale;
 constexpr engine::Color kYellow{1.0f, 0.86f, 0.3f, 1.0f};
@@ -119,27 +116,13 @@ engine::Prefab LevelCardPrefab() {
 UIScene& BuildLevelListScreen(engine::Transform& canvas, engine::Transform*& grid, int levelCount,
                               float bannerRoom) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("LevelList", canvas);
-  auto& screen = root.gameObject().AddComponent<UIScene>();
+  const auto [root, screen, content] = StartMenuScreen(canvas, "LevelList");
   root.gameObject().AddComponent<CheckInterNet>();
 
-  engine::RectTransform& content = FullNode("Content", root.transform());
-  engine::Image& background = Picture("Background", content.transform(), "ui/menu/list_bg",
-                                      {0.0f, 0.0f}, {1080.0f, 1920.0f});
-  background.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  background.rectTransform().SetSizeDelta({0.0f, 0.0f});
-
-  engine::RectTransform& viewport = FullNode("Viewport", content.transform());
-  viewport.SetOffsetMax({0.0f, -(bannerRoom + kHeaderHeight - 40.0f)});
-  viewport.SetOffsetMin({0.0f, 30.0f});
-  viewport.gameObject().AddComponent<engine::RectMask2D>();
-  viewport.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
+  engine::RectTransform& viewport = MenuListViewport(content, bannerRoom);
   const int rows = (levelCount + 1) / 2;
   const float height = kGridTop * 2.0f + static_cast<float>(rows) * (kCardSize.y + kCardSpacing.y);
-  engine::RectTransform& gridRect =
-      Node("LevelGrid", viewport.transform(), {0.0f, 0.0f}, {0.0f, height}, {0.5f, 1.0f});
-  gridRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-  gridRect.SetSizeDelta({0.0f, height});
+  engine::RectTransform& gridRect = ScrolledList("LevelGrid", viewport, height);
   auto& layout = gridRect.gameObject().AddComponent<engine::GridLayoutGroup>();
   layout.cellSize = kCardSize;
   layout.spacing = kCardSpacing;
@@ -148,10 +131,6 @@ UIScene& BuildLevelListScreen(engine::Transform& canvas, engine::Transform*& gri
   layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   layout.constraintCount = 2;
   gridRect.gameObject().AddComponent<ChooseMap_GridItemEvent>();
-  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = gridRect;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
   grid = &gridRect.transform();
 
   FinishMenuScreen(screen, root, content, "Choose a level", bannerRoom);

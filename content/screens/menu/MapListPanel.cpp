@@ -9,8 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/widgets/AnimatedButton.h"
@@ -20,7 +18,6 @@ using namespace ui_parts;
 namespace {
 
 constexpr glm::vec2 kRow{960.0f, 300.0f};
-constexpr float kHeaderHeight = 320.0f;
 constexpr float kListRows = 24.0f;  // the scroll range, in rows
 constexpr engine::Color kRowColor{0.93f, 0.92f, 0.98f, 1.0f};
 constexpr engine::Color kInk{0.0f, 0.0f, 0.0f, 1.0f};
@@ -90,33 +87,17 @@ engine::InputField& BuildNewMapRow(engine::Transform& list) {
 
 UIScene& BuildMapListPanel(engine::Transform& canvas, float bannerRoom) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("EditorPanel", canvas);
-  auto& screen = root.gameObject().AddComponent<UIScene>();
-  engine::RectTransform& content = FullNode("Content", root.transform());
-  engine::Image& background = Picture("Background", content.transform(), "ui/menu/list_bg",
-                                      {0.0f, 0.0f}, {1080.0f, 1920.0f});
-  background.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  background.rectTransform().SetSizeDelta({0.0f, 0.0f});
+  const auto [root, screen, content] = StartMenuScreen(canvas, "EditorPanel");
 
-  engine::RectTransform& viewport = FullNode("Viewport", content.transform());
-  viewport.SetOffsetMax({0.0f, -(bannerRoom + kHeaderHeight - 40.0f)});
-  viewport.SetOffsetMin({0.0f, 30.0f});
-  viewport.gameObject().AddComponent<engine::RectMask2D>();
-  viewport.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
+  engine::RectTransform& viewport = MenuListViewport(content, bannerRoom);
   engine::RectTransform& listRect =
-      Node("MapList", viewport.transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
-  listRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+      ScrolledList("MapList", viewport, kListRows * (kRow.y + 30.0f) + 30.0f);
   auto& layout = listRect.gameObject().AddComponent<engine::VerticalLayoutGroup>();
   layout.spacing = 30.0f;
   layout.padding.top = 30;
   layout.childAlignment = engine::TextAnchor::UpperCenter;
   layout.childForceExpandWidth = false;
   layout.childForceExpandHeight = false;
-  listRect.SetSizeDelta({0.0f, kListRows * (kRow.y + 30.0f) + 30.0f});
-  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = listRect;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
 
   engine::InputField& name = BuildNewMapRow(listRect.transform());
   auto& clicks = listRect.gameObject().AddComponent<CreateMap_GridItemEvent>();

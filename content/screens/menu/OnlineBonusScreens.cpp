@@ -15,8 +15,6 @@ using namespace ui_parts;
 
 namespace {
 
-constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
-
 void EnsureController() {
   if (ServiceSlot<OnlineBonusController>::registered()) return;
   engine::GameObject& object = *engine::GameObject::Create("OnlineBonusController");
@@ -25,10 +23,7 @@ void EnsureController() {
 }
 
 UIScene& BuildPopup(engine::Transform& canvas, OnlineRewardUI& online) {
-  engine::RectTransform& root = FullNode("OnlineBonusPopup", canvas);
-  auto& scene = root.gameObject().AddComponent<UIScene>();
-  scene.isPopUp = true;
-  scene.bgMask = Dim("Mask", root.transform(), kDim);
+  const auto [root, scene] = StartPopup("OnlineBonusPopup", canvas);
   engine::Image& panel =
       Picture("Panel", root.transform(), "ui/panel", {0.0f, 40.0f}, {820.0f, 820.0f});
   engine::Transform& body = panel.transform();

@@ -8,8 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "foundation/wiring/Seam.h"
@@ -113,19 +111,12 @@ void BuildPrizes(RankingUi& ui, engine::Transform& panel) {
 // The top list: a masked, scrolled column of rows.
 engine::Transform& BuildList(engine::Transform& panel) {
   engine::RectTransform& viewport = Node("Viewport", panel, {0.0f, -330.0f}, {920.0f, 900.0f});
-  viewport.gameObject().AddComponent<engine::RectMask2D>();
-  viewport.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
-  engine::RectTransform& content = Node("Content", viewport.transform(), {0.0f, 0.0f},
-                                        {0.0f, 50.0f * (kRowSize.y + kRowSpacing)}, {0.5f, 1.0f});
-  content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  engine::RectTransform& content =
+      ScrolledList("Content", viewport, 50.0f * (kRowSize.y + kRowSpacing));
   auto& column = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = kRowSpacing;
   column.childAlignment = engine::TextAnchor::UpperCenter;
   column.childForceExpandHeight = false;
-  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = content;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
   return content.transform();
 }
 

@@ -22,7 +22,6 @@ using namespace ui_parts;
 
 namespace {
 
-constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 constexpr engine::Color kYellow{1.0f, 0.86f, 0.3f, 1.0f};
 // The events button's anchored positions on the right edge of the menu.
 constexpr glm::vec2 kEventsHidden{260.0f, 610.0f};
@@ -70,11 +69,8 @@ void OnClick(const OfferRow& row, Controller& controller, void (Controller::*wat
 // start with the menu (the space look with them) while the popup rests hidden.
 UIScene& BuildOffersPopup(engine::Transform& canvas, engine::GameObject& controllers,
                           const TitleShowcase& showcase) {
-  engine::RectTransform& root = FullNode("EventOffers", canvas);
+  const auto [root, scene] = StartPopup("EventOffers", canvas);
   engine::GameObject& object = root.gameObject();
-  auto& scene = object.AddComponent<UIScene>();
-  scene.isPopUp = true;
-  scene.bgMask = Dim("Mask", root.transform(), kDim);
   engine::Image& panel =
       Picture("Panel", root.transform(), "ui/panel", {0.0f, 40.0f}, {880.0f, 1000.0f});
   AnimatedButton& close =

@@ -20,7 +20,6 @@ using namespace ui_parts;
 namespace {
 
 using Panel = SettingController;
-constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 constexpr float kRowsScale = 0.55f;
 constexpr const char* kShapeArt[kBackgroundShapeCount] = {"level/hexagon", "level/circle",
                                                           "level/triangle"};
@@ -143,11 +142,8 @@ void ChoiceRow(engine::Transform& rows, Panel& panel, const ChoiceRowLayout& lay
 
 UIScene& BuildSettingsPopup(engine::Transform& canvas, engine::Image& settingButton) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("SettingPanel", canvas);
+  const auto [root, scene] = StartPopup("SettingPanel", canvas);
   engine::GameObject& object = root.gameObject();
-  auto& scene = object.AddComponent<UIScene>();
-  scene.isPopUp = true;
-  scene.bgMask = Dim("Mask", root.transform(), kDim);
   engine::Image& frame =
       Picture("Panel", root.transform(), "ui/panel", {0.0f, 20.0f}, {980.0f, 1560.0f});
   engine::Transform& body = frame.transform();

@@ -65,11 +65,8 @@ AnimatedButton& WideButton(std::string name, engine::Transform& parent, std::str
 
 Popup PopupShell(std::string name, engine::Transform& canvas, std::string_view art,
                  glm::vec2 position, glm::vec2 size, glm::vec2 anchor, float dim) {
-  engine::RectTransform& root = ui_parts::FullNode(std::move(name), canvas);
-  auto& scene = root.gameObject().AddComponent<UIScene>();
-  scene.isPopUp = true;
+  const auto [root, scene] = ui_parts::StartPopup(std::move(name), canvas, dim);
   scene.popStepTime = 0.1f;
-  scene.bgMask = ui_parts::Dim("Mask", root.transform(), {0.03f, 0.02f, 0.1f, dim});
   engine::Image& body = ui_parts::Picture("Body", root.transform(), art, position, size, anchor);
   return {scene, body.rectTransform()};
 }

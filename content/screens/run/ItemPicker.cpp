@@ -5,7 +5,6 @@
 #include "content/screens/run/IngameParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/lists/IngameShop_GridItemEvent.h"
 #include "foundation/lists/Recycled_ShopItemUI.h"
@@ -65,8 +64,7 @@ Recycled_IngameShopUI& BuildItemPicker(engine::Transform& canvas) {
   });
 
   engine::RectTransform& view = ui_parts::Node("View", panel, {0.0f, -60.0f}, kViewSize);
-  view.gameObject().AddComponent<engine::RectMask2D>();
-  view.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
+  ui_parts::MaskedView(view);
   auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
   scroll.horizontal = false;
   scroll.movementType = engine::ScrollRect::MovementType::Clamped;

@@ -15,7 +15,6 @@ using namespace ui_parts;
 
 namespace {
 
-constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 constexpr engine::Color kGold{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr int kRunSortingOrder = 20;  // over the run's HUD, under the traveling canvas
 
@@ -35,12 +34,9 @@ AnimatedButton& PopupButton(const char* name, engine::Transform& parent, const c
 
 UIScene& BuildBoosterPopup(engine::Transform& canvas) {
   engine::BuildScope scope;
-  engine::RectTransform& root = FullNode("BuyBooster", canvas);
+  const auto [root, scene] = StartPopup("BuyBooster", canvas);
   engine::GameObject& object = root.gameObject();
-  auto& scene = object.AddComponent<UIScene>();
   auto& popup = object.AddComponent<BuyBooster_DataLoad>();
-  scene.isPopUp = true;
-  scene.bgMask = Dim("Mask", root.transform(), kDim);
   popup.popup = scene;
 
   engine::Image& panel =

@@ -18,7 +18,6 @@ using namespace ui_parts;
 
 namespace {
 
-constexpr engine::Color kDim{0.03f, 0.02f, 0.1f, 0.72f};
 constexpr engine::Color kGold{1.0f, 0.86f, 0.3f, 1.0f};
 
 // The free offer: coins for a rewarded ad. Its video button is the cell's "SecondItem".
@@ -58,11 +57,8 @@ engine::RectTransform& BuildCoinOffers(engine::Transform& parent) {
 
 ShopCoinUI& BuildCoinShop(engine::Transform& root, CoinPane& pane) {
   engine::BuildScope scope;
-  engine::RectTransform& popupRoot = FullNode("CoinShop", root);
+  const auto [popupRoot, scene] = StartPopup("CoinShop", root);
   engine::GameObject& object = popupRoot.gameObject();
-  auto& scene = object.AddComponent<UIScene>();
-  scene.isPopUp = true;
-  scene.bgMask = Dim("Mask", popupRoot.transform(), kDim);
   engine::Image& panel =
       Picture("Panel", popupRoot.transform(), "ui/panel", {0.0f, 0.0f}, {920.0f, 1200.0f});
   Label("Title", panel.transform(), {}, 72, {0.0f, 500.0f}, {700.0f, 120.0f}).localizationKey =

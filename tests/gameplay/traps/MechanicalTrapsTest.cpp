@@ -30,7 +30,7 @@
 #include "gameplay/traps/SpringTrap.h"
 #include "gameplay/traps/Steam.h"
 #include "gameplay/traps/Turrets.h"
-#include "tests/support/game/RunFixture.h"
+#include "tests/gameplay/traps/FloatingDollRun.h"
 
 namespace {
 
@@ -68,33 +68,18 @@ TEST(SawPendulumThrow, UpwardsAndAwayToTheSideTheBodyStandsOn) {
 }
 
 // Traps from their templates next to a doll floating in a launched run.
-class MechanicalTraps : public RunFixture {
+class MechanicalTraps : public FloatingDollRun {
  protected:
-  void SetUp() override {
-    SetUpRun();
-    MarkGameplayScene();
-    for (const auto& [name, ref] : doll().parts)
-      ref->OnHit.Subscribe(run(), [this](int damage, DollPart& p) {
-        hits_.push_back({p.gameObject().name(), damage});
-      });
-    FloatDoll();
-    run().startSimulate(0.0f);
-    Frames(2);
-  }
   // A trap far from the doll (its zone empty), driven by handing it the doll's colliders.
   template <class T>
   T& Place(const engine::Prefab& prefab, glm::vec3 offset = {0.0f, 200.0f, 0.0f}) {
-    engine::GameObject* object = engine::Instantiate(
-        prefab, part("Chest").rigidbody->position() + offset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    T* trap = object->GetComponentInChildren<T>(true);
+    T* trap = PlaceByChest(prefab, offset).GetComponentInChildren<T>(true);
     Frames(1);
     return *trap;
   }
   engine::Collider& ColliderOf(const char* name) const {
     return *part(name).gameObject().GetComponent<engine::Collider>();
   }
-
-  std::vector<std::pair<std::string, int>> hits_;
 };
 
 TEST_F(MechanicalTraps, APistonIsSetOffByTheChestOnlyAndItsResetStopsTheStroke) {

@@ -17,27 +17,19 @@
 #include "gameplay/run/GameController.h"
 #include "gameplay/traps/ExplodingBlade.h"
 #include "gameplay/traps/LaserBullet.h"
-#include "tests/support/game/RunFixture.h"
+#include "tests/gameplay/traps/FloatingDollRun.h"
 
 namespace {
 
 // Shots from the turrets' templates, fired in a run whose doll floats above the level.
-class Shots : public RunFixture {
+class Shots : public FloatingDollRun {
  protected:
   void SetUp() override {
-    SetUpRun();
-    MarkGameplayScene();
+    FloatingDollRun::SetUp();
     Explosive::onBlowUp().Subscribe(run(), [this](Explosive& e) {
       blasts_.push_back(e.gameObject().name());
       blastTimes_.push_back(engine::Time::time());
     });
-    for (const auto& [name, ref] : doll().parts)
-      ref->OnHit.Subscribe(run(), [this](int damage, DollPart& p) {
-        hits_.push_back({p.gameObject().name(), damage});
-      });
-    FloatDoll();
-    run().startSimulate(0.0f);
-    Frames(2);
   }
   // A shot from `prefab`, `distance` units left of `target`, aimed along +x.
   template <class T>
@@ -58,7 +50,6 @@ class Shots : public RunFixture {
 
   std::vector<std::string> blasts_;
   std::vector<float> blastTimes_;
-  std::vector<std::pair<std::string, int>> hits_;
 };
 
 TEST_F(Shots, ABladeSticksInADollPartHurtsItAndBlowsUpASecondLater) {

@@ -21,7 +21,7 @@
 #include "gameplay/traps/ArrowShower.h"
 #include "gameplay/traps/Explosive.h"
 #include "gameplay/traps/Turrets.h"
-#include "tests/support/game/RunFixture.h"
+#include "tests/gameplay/traps/FloatingDollRun.h"
 
 namespace {
 
@@ -66,25 +66,12 @@ TEST(ArrowDamage, SpeedTimesThePartsMultiplierCutToAWholeNumber) {
 }
 
 // Turrets and arrows in a run whose doll floats above the level, launched.
-class Turrets : public RunFixture {
+class Turrets : public FloatingDollRun {
  protected:
-  void SetUp() override {
-    SetUpRun();
-    MarkGameplayScene();
-    for (const auto& [name, ref] : doll().parts)
-      ref->OnHit.Subscribe(run(), [this](int damage, DollPart& p) {
-        hits_.push_back({p.gameObject().name(), damage});
-      });
-    FloatDoll();
-    run().startSimulate(0.0f);
-    Frames(2);
-  }
   // A turret from `prefab` standing `offset` from the chest, so the doll is inside its zone.
   template <class T>
   T& Place(const engine::Prefab& prefab, glm::vec3 offset = {12.0f, 0.0f, 0.0f}) {
-    engine::GameObject* object = engine::Instantiate(
-        prefab, part("Chest").rigidbody->position() + offset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    return *object->GetComponent<T>();
+    return *PlaceByChest(prefab, offset).GetComponent<T>();
   }
   int Lines(std::string_view prefix) const {
     return static_cast<int>(
@@ -101,8 +88,6 @@ class Turrets : public RunFixture {
     arrow->shoot();
     return *arrow;
   }
-
-  std::vector<std::pair<std::string, int>> hits_;
 };
 
 TEST_F(Turrets, ANormalTurretAttacksOnceWithItsShotsUntilItIsArmedAgain) {

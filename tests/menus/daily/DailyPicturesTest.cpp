@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Find.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "menus/daily/DailySale.h"
 #include "menus/daily/Recycled_DailyRewardUI.h"
@@ -18,16 +15,7 @@ namespace {
 // TUMBRA_SHOTS_DIR keeps the pictures for a look by eye.
 class DailyPicturesTest : public DailyTest {
  protected:
-  DailyPicturesTest() {
-    engine::RenderSystem::Ensure().SetScreenSize({540, 960});
-    EXPECT_TRUE(engine::RenderSystem::Ensure().UseSoftwareScreen());
-  }
-  std::shared_ptr<engine::Texture> Shot(const std::string& name) {
-    std::shared_ptr<engine::Texture> shot = engine::RenderSystem::Ensure().CaptureScreen();
-    if (const char* dir = std::getenv("TUMBRA_SHOTS_DIR"); dir && shot)
-      shot->SavePNG((std::filesystem::path(dir) / (name + ".png")).string());
-    return shot;
-  }
+  DailyPicturesTest() { EXPECT_TRUE(DrawOnSoftwareScreen()); }
 };
 
 TEST_F(DailyPicturesTest, TheDailyScreensAreDrawn) {

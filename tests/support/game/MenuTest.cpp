@@ -1,6 +1,8 @@
 #include "tests/support/game/MenuTest.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "content/scenes/BuildList.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/DesktopConnectivity.h"
 #include "engine/platform/Overlay.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLanguage.h"
@@ -115,4 +118,16 @@ std::size_t DistinctColours(const engine::Texture& picture) {
       colours.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
     }
   return colours.size();
+}
+
+bool DrawOnSoftwareScreen() {
+  engine::RenderSystem::Ensure().SetScreenSize({540, 960});
+  return engine::RenderSystem::Ensure().UseSoftwareScreen();
+}
+
+std::shared_ptr<engine::Texture> Shot(const std::string& name) {
+  std::shared_ptr<engine::Texture> shot = engine::RenderSystem::Ensure().CaptureScreen();
+  if (const char* dir = std::getenv("TUMBRA_SHOTS_DIR"); dir && shot)
+    shot->SavePNG((std::filesystem::path(dir) / (name + ".png")).string());
+  return shot;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,3 +56,10 @@ LevelTemplate TestLevel(int id, int price, int adsToUnlock = 0);
 // Distinct colours over a coarse grid of a picture: a blank or single-colour screen has very
 // few, a finished screen many.
 std::size_t DistinctColours(const engine::Texture& picture);
+
+// Screens drawn by the software renderer at the default window size (540 x 960); false when
+// the software screen cannot be used.
+bool DrawOnSoftwareScreen();
+// The screen as drawn now; with TUMBRA_SHOTS_DIR set it is kept there as `name`.png for a look
+// by eye.
+std::shared_ptr<engine::Texture> Shot(const std::string& name);
