@@ -57,7 +57,6 @@ UIScene& BuildRewardPopup(engine::Transform& canvas) {
       if (target) PopUpEvent::Instance().OnExitClick(*target);
     });
   // Woken before it rests, so the popup registers although it starts hidden.
-  object.AwakeNow();
-  scene.OnStart();
+  Rest(scene);
   return scene;
 }

@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/widgets/AnimatedButton.h"
 
@@ -70,6 +72,18 @@ engine::RectTransform& ScrolledList(std::string name, engine::RectTransform& vie
   return list;
 }
 
+engine::GridLayoutGroup& ColumnGrid(engine::RectTransform& list, glm::vec2 cellSize,
+                                    glm::vec2 spacing, int columns, float top) {
+  auto& grid = list.gameObject().AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = cellSize;
+  grid.spacing = spacing;
+  grid.padding.top = top;
+  grid.childAlignment = engine::TextAnchor::UpperCenter;
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = columns;
+  return grid;
+}
+
 engine::Image& Dim(std::string name, engine::Transform& parent, engine::Color color) {
   auto& image = FullNode(std::move(name), parent).gameObject().AddComponent<engine::Image>();
   image.color = color;
@@ -82,6 +96,21 @@ PopupParts StartPopup(std::string name, engine::Transform& parent, float dim) {
   scene.isPopUp = true;
   scene.bgMask = Dim("Mask", root.transform(), {0.03f, 0.02f, 0.1f, dim});
   return {root, scene};
+}
+
+AnimatedButton& PopupCloseButton(engine::Transform& parent, UIScene& popup, glm::vec2 position) {
+  AnimatedButton& close = Button("Close", parent, "ui/close", position, {120.0f, 120.0f});
+  popup.backButton = close;
+  const engine::Ref<UIScene> target = popup;
+  close.onClick().Subscribe(close, [target] {
+    if (target) PopUpEvent::Instance().OnExitClick(*target);
+  });
+  return close;
+}
+
+void Rest(UIScene& scene) {
+  scene.gameObject().AwakeNow();
+  scene.OnStart();
 }
 
 engine::Text& Label(std::string name, engine::Transform& parent, std::string text, int fontSize,

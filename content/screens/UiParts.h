@@ -13,6 +13,10 @@
 class AnimatedButton;
 class UIScene;
 
+namespace engine {
+class GridLayoutGroup;
+}
+
 // Small builders for the screens' canvas parts. Positions and sizes are reference-canvas
 // units (1080 × 1920); `anchor` is where in the parent the part hangs (its pivot matches).
 namespace ui_parts {
@@ -33,6 +37,9 @@ void MaskedView(engine::RectTransform& view);
 // as wide as the view and `height` tall.
 engine::RectTransform& ScrolledList(std::string name, engine::RectTransform& view,
                                     float height = 0.0f);
+// Lays `list`'s children out `columns` to a row from the top, centred, `top` below its edge.
+engine::GridLayoutGroup& ColumnGrid(engine::RectTransform& list, glm::vec2 cellSize,
+                                    glm::vec2 spacing, int columns, float top);
 // A plain dimming rectangle over the whole parent.
 engine::Image& Dim(std::string name, engine::Transform& parent, engine::Color color);
 // A popup's root over the whole parent, holding its screen: a popup over a background dimmed
@@ -42,6 +49,11 @@ struct PopupParts {
   UIScene& scene;
 };
 PopupParts StartPopup(std::string name, engine::Transform& parent, float dim = 0.72f);
+// The popup's close button, on `parent` at `position`: it closes the popup, as does the back
+// key.
+AnimatedButton& PopupCloseButton(engine::Transform& parent, UIScene& popup, glm::vec2 position);
+// Puts a built screen into its resting state (closed), woken so that it registers.
+void Rest(UIScene& scene);
 // A centred white label with a dark outline colour left to the art behind it.
 engine::Text& Label(std::string name, engine::Transform& parent, std::string text, int fontSize,
                     glm::vec2 position, glm::vec2 size,

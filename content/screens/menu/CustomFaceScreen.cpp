@@ -11,7 +11,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/WheelPinch.h"
-#include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/widgets/AnimatedButton.h"
@@ -96,13 +95,7 @@ CustomFace_GridItemEvent& BuildGrid(engine::Transform& content, Hub& hub) {
       Node("Viewport", content, {0.0f, 40.0f}, {1000.0f, 820.0f}, {0.5f, 0.0f});
   engine::RectTransform& gridRect =
       ScrolledList("FaceGrid", viewport, 3.0f * (kCell.y + 24.0f) + 40.0f);
-  auto& layout = gridRect.gameObject().AddComponent<engine::GridLayoutGroup>();
-  layout.cellSize = kCell;
-  layout.spacing = {16.0f, 24.0f};
-  layout.padding.top = 20;
-  layout.childAlignment = engine::TextAnchor::UpperCenter;
-  layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  layout.constraintCount = 5;
+  ColumnGrid(gridRect, kCell, {16.0f, 24.0f}, 5, 20.0f);
   auto& events = gridRect.gameObject().AddComponent<CustomFace_GridItemEvent>();
   events.grid = gridRect.transform();
   hub.customFaceGrid = gridRect.transform();
@@ -159,14 +152,8 @@ UIScene& BuildSlotPopup(engine::Transform& canvas, Hub& hub) {
   data.buttonList1 = {&buy.gameObject(), &watch.gameObject()};
   data.buttonList2 = {&save.gameObject(), &again.gameObject()};
   data.buttonList3 = {&choose.gameObject()};
-  AnimatedButton& close = Button("Close", body, "ui/close", {390.0f, 500.0f}, {120.0f, 120.0f});
-  scene.backButton = close;
-  const engine::Ref<UIScene> target = scene;
-  close.onClick().Subscribe(close, [target] {
-    if (target) PopUpEvent::Instance().OnExitClick(*target);
-  });
-  object.AwakeNow();
-  scene.OnStart();
+  PopupCloseButton(body, scene, {390.0f, 500.0f});
+  Rest(scene);
   return scene;
 }
 

@@ -96,7 +96,6 @@ Recycled_DailyRewardUI& BuildDailyRewardPanel(engine::Transform& canvas) {
   close.onClick().Subscribe(close, [target] {
     if (target) target->HideDailyPanel();
   });
-  root.gameObject().AwakeNow();
-  screen.OnStart();
+  Rest(screen);
   return daily;
 }

@@ -154,8 +154,7 @@ UIScene& BuildPurchasePopup(engine::Transform& canvas) {
   close.onClick().Subscribe(close, [target] {
     if (target) target->Close();
   });
-  object.AwakeNow();
-  scene.OnStart();
+  Rest(scene);
   return scene;
 }
 
@@ -166,13 +165,7 @@ void BuildList(engine::Transform& parent, float top, InventoryUi& inventory) {
   shop.SetOffsetMin({0.0f, 30.0f});
   engine::RectTransform& view = FullNode("ViewArea", shop.transform());
   engine::RectTransform& content = ScrolledList("Content", view);
-  auto& grid = content.gameObject().AddComponent<engine::GridLayoutGroup>();
-  grid.cellSize = shop_item_cell::kSize;
-  grid.spacing = {24.0f, 30.0f};
-  grid.padding.top = 20;
-  grid.childAlignment = engine::TextAnchor::UpperCenter;
-  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid.constraintCount = 3;
+  ColumnGrid(content, shop_item_cell::kSize, {24.0f, 30.0f}, 3, 20.0f);
   auto& taps = content.gameObject().AddComponent<Inventory_GridItemEvent>();
   taps.inventory = inventory;
   inventory.cellTemplate = InventoryCell();

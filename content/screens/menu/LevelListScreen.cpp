@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
-#include "engine/ui/LayoutGroup.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/screens/UISceneEvent.h"
 #include "foundation/widgets/AnimatedButton.h"
@@ -123,13 +122,7 @@ UIScene& BuildLevelListScreen(engine::Transform& canvas, engine::Transform*& gri
   const int rows = (levelCount + 1) / 2;
   const float height = kGridTop * 2.0f + static_cast<float>(rows) * (kCardSize.y + kCardSpacing.y);
   engine::RectTransform& gridRect = ScrolledList("LevelGrid", viewport, height);
-  auto& layout = gridRect.gameObject().AddComponent<engine::GridLayoutGroup>();
-  layout.cellSize = kCardSize;
-  layout.spacing = kCardSpacing;
-  layout.padding.top = kGridTop;
-  layout.childAlignment = engine::TextAnchor::UpperCenter;
-  layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  layout.constraintCount = 2;
+  ColumnGrid(gridRect, kCardSize, kCardSpacing, 2, kGridTop);
   gridRect.gameObject().AddComponent<ChooseMap_GridItemEvent>();
   grid = &gridRect.transform();
 

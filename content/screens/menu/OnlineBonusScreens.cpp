@@ -51,8 +51,7 @@ UIScene& BuildPopup(engine::Transform& canvas, OnlineRewardUI& online) {
   close.builtOnClick().Subscribe(close, [popup] {
     if (popup) PopUpEvent::Instance().OnExitClick(*popup);
   });
-  root.gameObject().AwakeNow();
-  scene.OnStart();
+  Rest(scene);
   return scene;
 }
 

@@ -131,8 +131,7 @@ UIScene& BuildOffersPopup(engine::Transform& canvas, engine::GameObject& control
   which.Christmas = &christmasPanel.gameObject();
   which.Space = &spacePanel.gameObject();
   // Woken before it rests, so that it shows the offer panel of the theme.
-  object.AwakeNow();
-  scene.OnStart();
+  Rest(scene);
   return scene;
 }
 

@@ -10,7 +10,6 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/LevelColours.h"
 #include "foundation/save/PlayerPersistentData.h"
-#include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "menus/settings/SettingController.h"
@@ -209,13 +208,7 @@ UIScene& BuildSettingsPopup(engine::Transform& canvas, engine::Image& settingBut
               icon.raycastTarget = false;
             });
 
-  AnimatedButton& close = Button("Close", body, "ui/close", {430.0f, 720.0f}, {120.0f, 120.0f});
-  scene.backButton = close;
-  const engine::Ref<UIScene> target = scene;
-  close.onClick().Subscribe(close, [target] {
-    if (target) PopUpEvent::Instance().OnExitClick(*target);
-  });
-  object.AwakeNow();
-  scene.OnStart();
+  PopupCloseButton(body, scene, {430.0f, 720.0f});
+  Rest(scene);
   return scene;
 }

@@ -71,11 +71,6 @@ Popup PopupShell(std::string name, engine::Transform& canvas, std::string_view a
   return {scene, body.rectTransform()};
 }
 
-void Rest(UIScene& scene) {
-  scene.gameObject().AwakeNow();
-  scene.OnStart();
-}
-
 Recycled_PowerBar& BuildPowerBar(engine::Transform& parent) {
   engine::RectTransform& node =
       ui_parts::Node("PowerBar", parent, {-24.0f, 40.0f}, {320.0f, 1140.0f}, {1.0f, 0.0f});

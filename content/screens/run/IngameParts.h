@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/screens/UiParts.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/screens/UIScene.h"
@@ -52,7 +53,6 @@ Popup PopupShell(std::string name, engine::Transform& canvas, std::string_view a
 // its PowerBarEvent) and the ready button of prop placing.
 Recycled_PowerBar& BuildPowerBar(engine::Transform& parent);
 
-// Puts a built popup into its resting state (closed), woken so that it registers.
-void Rest(UIScene& scene);
+using ui_parts::Rest;
 
 }  // namespace ingame_parts

@@ -27,14 +27,8 @@ void BuildGrid(engine::GameObject& root) {
   rect.SetPivot({0.5f, 1.0f});
   rect.SetSizeDelta({0.0f, shop_item_cell::kSize.y});
   rect.SetAnchoredPosition({0.0f, 0.0f});
-  auto& grid = root.AddComponent<engine::GridLayoutGroup>();
-  grid.cellSize = shop_item_cell::kSize;
-  grid.spacing = kSpacing;
-  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid.constraintCount = kColumns;
-  grid.childAlignment = engine::TextAnchor::UpperCenter;
-  grid.padding.top = 20.0f;
-  grid.padding.bottom = 20.0f;
+  ui_parts::ColumnGrid(rect, shop_item_cell::kSize, kSpacing, kColumns, 20.0f).padding.bottom =
+      20.0f;
 }
 
 }  // namespace
@@ -78,7 +72,6 @@ Recycled_IngameShopUI& BuildItemPicker(engine::Transform& canvas) {
   picker.ingameShopPane = pane;
   pane.wipedList = {&body.rectTransform()};
   pane.wipedPosList = {{0.0f, -kPanelSize.y - 80.0f}};
-  root.gameObject().AwakeNow();
-  pane.OnStart();
+  Rest(pane);
   return picker;
 }

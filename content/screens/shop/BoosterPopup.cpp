@@ -68,8 +68,7 @@ UIScene& BuildBoosterPopup(engine::Transform& canvas) {
   scene.backButton = close;
   scene.poppedList = {&icon.transform(), &buy.transform(), &free.transform()};
 
-  object.AwakeNow();
-  scene.OnStart();
+  Rest(scene);
   return scene;
 }
 

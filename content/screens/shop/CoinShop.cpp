@@ -58,7 +58,6 @@ engine::RectTransform& BuildCoinOffers(engine::Transform& parent) {
 ShopCoinUI& BuildCoinShop(engine::Transform& root, CoinPane& pane) {
   engine::BuildScope scope;
   const auto [popupRoot, scene] = StartPopup("CoinShop", root);
-  engine::GameObject& object = popupRoot.gameObject();
   engine::Image& panel =
       Picture("Panel", popupRoot.transform(), "ui/panel", {0.0f, 0.0f}, {920.0f, 1200.0f});
   Label("Title", panel.transform(), {}, 72, {0.0f, 500.0f}, {700.0f, 120.0f}).localizationKey =
@@ -83,7 +82,6 @@ ShopCoinUI& BuildCoinShop(engine::Transform& root, CoinPane& pane) {
   });
   shop.shopOpenBtn = &open.gameObject();
 
-  object.AwakeNow();
-  scene.OnStart();
+  Rest(scene);
   return shop;
 }
