@@ -15,6 +15,8 @@
 #include "content/screens/menu/LevelListScreen.h"
 #include "content/screens/menu/MapListPanel.h"
 #include "content/screens/menu/MenuPopups.h"
+#include "content/screens/menu/NamePopup.h"
+#include "content/screens/menu/PvpPanel.h"
 #include "content/screens/menu/RankingPopup.h"
 #include "content/screens/menu/SeasonalDress.h"
 #include "content/screens/menu/SettingsPopup.h"
@@ -278,7 +280,16 @@ void BuildMenuScene() {
   });
   hub.raycastPrevent = &blocker.gameObject();
   blocker.gameObject().SetActive(false);
-  if (versus) BuildFindMatchPopup(canvas, &blocker.gameObject());
+  if (versus) {
+    BuildPvpPanel(canvas, BannerRoom());
+    const engine::Ref<Hub> target = hub;
+    const NamePopup name = BuildNamePopup(canvas, "EnterNamePopUp", [target] {
+      if (target) target->FindMatch();
+    });
+    hub.EnterNamePopUp = name.scene;
+    hub.playerName = name.field;
+    BuildFindMatchPopup(canvas, &blocker.gameObject());
+  }
 
   auto& screens = canvasObject.AddComponent<UISceneManager>();
   screens.scenes.resize(kScreenCount);

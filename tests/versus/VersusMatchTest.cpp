@@ -5,10 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/lists/KitItem.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/widgets/TextLabel.h"
 #include "foundation/wiring/Seam.h"
 #include "foundation/wiring/VersusStage.h"
+#include "gameplay/kits/Bomb.h"
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/LiveRun.h"
@@ -153,6 +155,36 @@ TEST_F(VersusMatchTest, ReplayStartsAFreshMatchWithTheBotLaunchingLater) {
   EXPECT_LE(match().botPower, 1.0f);
 }
 
+TEST_F(VersusMatchTest, TheKitGridChoosesTheKitAndOnlyALaunchSpendsIt) {
+  PlayerPersistentData& store = *PlayerPersistentData::instance();
+  store.GainKit("KIT3", 2);
+  ASSERT_TRUE(hud().kitGrid->activeSelf());
+  KitItem* bomb = nullptr;
+  for (KitItem* cell : hud().kitGrid->GetComponentsInChildren<KitItem>(true))
+    if (cell->itemString == "KIT3") bomb = cell;
+  ASSERT_NE(bomb, nullptr);
+  bomb->SetInfo();  // the stock came after the grid showed
+  bomb->clickItem();
+  EXPECT_NE(dynamic_cast<Bomb*>(match().currentKit()), nullptr);
+  EXPECT_EQ(bomb->amountLabel->text(), "1");
+
+  // Chosen and never launched: the replay carries no kit and shows the whole stock again.
+  match().endGame(MatchEnd::Clock);
+  match().ResetSimulate();
+  Frames(1);
+  EXPECT_EQ(match().currentKit(), nullptr);
+  EXPECT_TRUE(hud().kitGrid->activeSelf());
+  EXPECT_EQ(bomb->amountLabel->text(), "2");
+  EXPECT_EQ(store.KitAmount("KIT3"), 2);
+
+  bomb->clickItem();
+  match().startSimulate(0.5f);
+  Frames(1);
+  EXPECT_FALSE(hud().kitGrid->activeSelf());
+  EXPECT_TRUE(match().buttons.useKitButton->activeSelf());
+  EXPECT_EQ(store.KitAmount("KIT3"), 1);
+}
+
 TEST_F(VersusMatchTest, TheFirstMatchGivesTheBotVehicleOne) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstPlayOnline", 0), 1);
   EXPECT_EQ(match().bot.lastVehicleID, 1);
@@ -242,3 +274,18 @@ TEST_F(VersusStoreTest, StoredIdsOutsideThePoolsFallBackToDollZeroWithoutVehicle
 }
 
 }  // namespace
+
+// The bot's vehicle is created as the player's would be and only then handed to the bot, so
+// its engine loop plays too.
+TEST_F(VersusMatchTest, BothVehiclesPlayTheirEngineLoop) {
+  match().createVehicle(0);
+  Frames(1);
+  Vehicle* theirsVehicle = match().currentVehicleBot();
+  Vehicle* mineVehicle = match().currentVehicle();
+  ASSERT_NE(theirsVehicle, nullptr);
+  ASSERT_NE(mineVehicle, nullptr);
+  for (const Vehicle* vehicle : {theirsVehicle, mineVehicle}) {
+    ASSERT_NE(vehicle->engineAudio.get(), nullptr);
+    EXPECT_TRUE(vehicle->engineAudio->isPlaying()) << "isPlayer1 " << vehicle->isPlayer1;
+  }
+}

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "foundation/catalogue/items/ShopType.h"
+#include "foundation/lists/KitItem.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
@@ -79,6 +80,7 @@ void IngameUIControllerOnlineFake::OnGameStateChange(GAMESTATE state) {
     case GAMESTATE::PREGAME_READY:
       SetShown(simulating, true);
       SetShown(kitGrid, true);
+      ShowKitStock();
       SetShown(groupBottomSimulating, false);
       if (bar) ShowBar(*bar).prepare();
       ShowScoreP1(0);
@@ -93,10 +95,9 @@ void IngameUIControllerOnlineFake::OnGameStateChange(GAMESTATE state) {
     case GAMESTATE::SIMULATING:
       SetShown(simulating, false);
       SetShown(kitGrid, false);
-      if (const GameControllerOnlineFake* match = match_.get())
-        if (PlayerPersistentData* store = PlayerPersistentData::instance();
-            store && match->currentKit() && match->player.lastKitID >= 0)
-          store->ConsumeKit(ItemKey(SHOP_TYPE::KIT, match->player.lastKitID));
+      if (const GameControllerOnlineFake* match = match_.get();
+          match && match->currentKit() && match->player.lastKitID >= 0)
+        KitItem::ConsumeItem(ItemKey(SHOP_TYPE::KIT, match->player.lastKitID));
       SetShown(groupBottomSimulating, true);
       if (bar) ShowBar(*bar).simulating();
       break;
@@ -114,6 +115,11 @@ void IngameUIControllerOnlineFake::OnGameStateChange(GAMESTATE state) {
     case GAMESTATE::JUST_LOADED:
       break;
   }
+}
+
+void IngameUIControllerOnlineFake::ShowKitStock() const {
+  if (const engine::GameObject* grid = kitGrid.get())
+    for (KitItem* cell : grid->GetComponentsInChildren<KitItem>(true)) cell->SetInfo();
 }
 
 void IngameUIControllerOnlineFake::ShowScoreP1(std::int64_t total) {

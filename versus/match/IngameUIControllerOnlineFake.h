@@ -64,6 +64,9 @@ class IngameUIControllerOnlineFake : public engine::Component {
 
  private:
   static void ClockRanOut();
+  // Each kit cell shows the stock as it stands: a replay keeps the scene, so a kit chosen and
+  // never launched shows its unit again.
+  void ShowKitStock() const;
 
   engine::Ref<GameControllerOnlineFake> match_;
 };

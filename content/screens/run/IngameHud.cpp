@@ -17,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/LayoutGroup.h"
 #include "foundation/screens/ClaimPopUp_DataLoad.h"
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/widgets/CanvasAdapter.h"
@@ -124,17 +123,13 @@ IngameUIController& BuildIngameHud(GameController& run) {
   BuildTicketDisplay(below.transform(), refs);
   refs.ingameDetector = &pregame.gameObject();
 
-  // The kit cells hang in a column at the left.
-  engine::RectTransform& left =
-      ui_parts::Node("LeftGrid", canvas, {40.0f, 160.0f}, {200.0f, 640.0f}, {0.0f, 0.5f});
-  engine::RectTransform& kits = ui_parts::FullNode("KitGrid", left.transform());
-  auto& column = kits.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-  column.spacing = 24.0f;
-  column.childAlignment = engine::TextAnchor::UpperCenter;
-  BuildKitCells(kits.transform(), refs);
-  hud.kitGrid = &kits.gameObject();
-  refs.kitGrid = &kits.gameObject();
-  refs.leftGrid = &left.gameObject();
+  const KitGrid kits = BuildKitGrid(canvas, [](int id) {
+    if (GameController* live = GameController::instance()) live->createKit(id);
+  });
+  hud.kitGrid = &kits.grid;
+  refs.kitGrid = &kits.grid;
+  refs.leftGrid = &kits.column;
+  refs.kit2Btn = kits.kit2;
 
   // During the flight.
   engine::RectTransform& flight = ui_parts::FullNode("BottomSimulating", canvas);

@@ -6,6 +6,8 @@
 #include "content/screens/UiParts.h"
 #include "content/screens/run/IngameParts.h"
 #include "content/screens/run/ItemPicker.h"
+#include "content/screens/run/KitCells.h"
+#include "content/screens/shop/BoosterPopup.h"
 #include "content/screens/versus/VersusEndScreen.h"
 #include "content/templates/ArtLibrary.h"
 #include "engine/core/Engine.h"
@@ -119,6 +121,11 @@ IngameUIControllerOnlineFake& BuildVersusHud(GameControllerOnlineFake& match) {
               "ui/ingame/icon_vehicle", "Vehicle", 1, [](auto& m) { m.selectVehicles(); });
   hud.simulating = &pregame.gameObject();
 
+  const engine::Ref<GameControllerOnlineFake> live = match;
+  hud.kitGrid = &BuildKitGrid(canvas, [live](int id) {
+                   if (GameControllerOnlineFake* m = live.get()) m->createKit(id);
+                 }).grid;
+
   engine::RectTransform& flight = ui_parts::FullNode("BottomSimulating", canvas);
   engine::GameObject& useKit =
       MatchButton("UseKitButton", flight.transform(), "ui/ingame/button_round_orange",
@@ -146,5 +153,6 @@ IngameUIControllerOnlineFake& BuildVersusHud(GameControllerOnlineFake& match) {
   hud.endgameController = end.controller;
   UIScene& reward = BuildRewardPopup(canvas);
   end.controller.claimPopUpLoad = reward.gameObject().GetComponent<ClaimPopUp_DataLoad>();
+  BuildBoosterPopup(canvas);  // an empty kit cell sells its kit
   return hud;
 }

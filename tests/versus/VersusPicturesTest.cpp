@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "content/scenes/VersusScene.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/InputField.h"
+#include "foundation/save/PlayerPersistentData.h"
+#include "foundation/wiring/ServiceSlot.h"
+#include "tests/support/game/MenuTest.h"
+#include "tests/versus/VersusFixture.h"
+#include "versus/match/GameControllerOnlineFake.h"
+#include "versus/matchmaking/PvpUI.h"
+
+namespace {
+
+// The versus HUD and the menu's versus entry panel, drawn for a look by eye.
+class VersusHudPicturesTest : public VersusFixture {
+ protected:
+  VersusHudPicturesTest() { EXPECT_TRUE(DrawOnSoftwareScreen()); }
+};
+
+TEST_F(VersusHudPicturesTest, TheMatchBeforeTheLaunchIsDrawn) {
+  SetUpMatch();
+  PlayerPersistentData::instance()->GainKit("KIT3", 2);
+  match().ResetSimulate();  // the grid shows the stock
+  RunReal(1.0f);
+  const auto hud = Shot("versus_hud");
+  ASSERT_TRUE(hud);
+  EXPECT_GT(DistinctColours(*hud), 60u);
+}
+
+class VersusMenuPicturesTest : public MenuTest {
+ protected:
+  VersusMenuPicturesTest() { EXPECT_TRUE(DrawOnSoftwareScreen()); }
+};
+
+TEST_F(VersusMenuPicturesTest, TheEntryPanelAndItsNamePopupAreDrawn) {
+  RegisterVersus();
+  OpenMenu();
+  PvpUI* panel = ServiceSlot<PvpUI>::registered();
+  ASSERT_NE(panel, nullptr);
+  panel->Init();
+  Run(1.0f);
+  const auto named = Shot("versus_entry_name");
+  ASSERT_TRUE(named);
+  EXPECT_GT(DistinctColours(*named), 30u);
+  panel->NameInput->SetText("Neo");
+  panel->PressConfirmName();
+  Run(1.0f);
+  const auto entry = Shot("versus_entry");
+  ASSERT_TRUE(entry);
+  EXPECT_GT(DistinctColours(*entry), 30u);
+}
+
+}  // namespace
