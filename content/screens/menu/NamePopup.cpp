@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
-#include "foundation/screens/PopUpEvent.h"
 #include "foundation/screens/UIScene.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "versus/matchmaking/PlayerNameRule.h"
@@ -17,7 +16,6 @@ NamePopup BuildNamePopup(engine::Transform& canvas, std::string name,
                          std::function<void()> confirm) {
   engine::BuildScope scope;
   const auto [root, scene] = StartPopup(std::move(name), canvas);
-  engine::GameObject& object = root.gameObject();
   engine::Image& panel =
       Picture("Panel", root.transform(), "ui/panel", {0.0f, 80.0f}, {900.0f, 640.0f});
   engine::Transform& body = panel.transform();
@@ -42,13 +40,7 @@ NamePopup BuildNamePopup(engine::Transform& canvas, std::string name,
   ok.onClick().Subscribe(ok, [confirm = std::move(confirm)] {
     if (confirm) confirm();
   });
-  AnimatedButton& close = Button("Close", body, "ui/close", {400.0f, 270.0f}, {110.0f, 110.0f});
-  scene.backButton = close;
-  const engine::Ref<UIScene> target = scene;
-  close.onClick().Subscribe(close, [target] {
-    if (target) PopUpEvent::Instance().OnExitClick(*target);
-  });
-  object.AwakeNow();
-  scene.OnStart();
+  PopupCloseButton(body, scene, {400.0f, 270.0f});
+  Rest(scene);
   return {scene, field};
 }
