@@ -14,8 +14,8 @@
 #include "foundation/scenes/LoadUIAsync.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/screens/IngameUIController.h"
-#include "gameplay/screens/Recycled_EndgameUIController.h"
-#include "gameplay/screens/Recycled_PowerBar.h"
+#include "gameplay/screens/RunResultScreen.h"
+#include "gameplay/screens/SwingingPowerBar.h"
 #include "gameplay/screens/WatchForFreeTrialItem.h"
 
 namespace {
@@ -35,7 +35,7 @@ void AutoLauncher::Update() {
   since_ += engine::Time::unscaledDeltaTime();
   const GameController* run = GameController::instance();
   const IngameUIController* hud = IngameUIController::Instance();
-  const Recycled_PowerBar* bar = hud ? hud->pBar.get() : nullptr;
+  const SwingingPowerBar* bar = hud ? hud->pBar.get() : nullptr;
   const LoadUIAsync* loader = LoadUIAsync::instance();
   switch (step_) {
     case Step::WaitReady: {
@@ -71,7 +71,7 @@ void AutoLauncher::Update() {
       step_ = Step::WaitEnd;
       return;
     case Step::WaitEnd: {
-      const Recycled_EndgameUIController* screen = hud ? hud->endgameController.get() : nullptr;
+      const RunResultScreen* screen = hud ? hud->endgameController.get() : nullptr;
       const bool done = screen && screen->paid() && screen->tomenuButton &&
                         screen->tomenuButton->activeInHierarchy();
       if (!done) {

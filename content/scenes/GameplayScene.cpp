@@ -53,7 +53,7 @@ engine::Ref<engine::GameObject> Marker(const char* name, bool shown) {
 
 }  // namespace
 
-void BuildGameplayScene(engine::Scene& /*scene*/) {
+GameplaySceneObjects BuildRunWorld() {
   EnsurePersistentServices();
   RegisterGameLayers();
   const RunWorld world = LoadRunWorld();
@@ -95,7 +95,11 @@ void BuildGameplayScene(engine::Scene& /*scene*/) {
   run.buttons.resetBtn = Marker("ResetButton", false);
   run.buttons.UIs = Marker("UIs", true);
 
-  GameplaySceneObjects objects{cameraObject, run};
+  return {cameraObject, run};
+}
+
+void BuildGameplayScene(engine::Scene& /*scene*/) {
+  GameplaySceneObjects objects = BuildRunWorld();
   for (const auto& step : Extensions()) step(objects);
 }
 

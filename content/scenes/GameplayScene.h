@@ -15,10 +15,13 @@ struct GameplaySceneObjects {
   GameController& controller;
 };
 
-// Builds the scene "gameplay": the services, the time manager, the effect spawner, the camera
-// (its clear colour is the backdrop), the background scatterers, the run controller with its
-// scene objects, then every extension step. The controller spawns the catalogue's chosen level and
-// the run when it starts.
+// The run's world in the scene being built: the services, the time manager, the effect
+// spawner, the camera (its clear colour is the backdrop), the background scatterers and the
+// run controller with its scene objects. The controller spawns the catalogue's chosen level
+// and the run when it starts.
+GameplaySceneObjects BuildRunWorld();
+
+// Builds the scene "gameplay": the run's world, then every extension step.
 void BuildGameplayScene(engine::Scene& scene);
 
 // Adds a step run at the end of every build of the scene, in the order added.

@@ -115,3 +115,18 @@ void GameData::SortLevels() {
 engine::GameObject* GameData::GroundInit() const {
   return firstGroundPrefab ? engine::Instantiate(firstGroundPrefab) : nullptr;
 }
+
+const std::vector<ItemTemplate>* GameData::PoolOf(SHOP_TYPE kind) const {
+  switch (kind) {
+    case SHOP_TYPE::DOLL:
+      return &dollPoolPrefab;
+    case SHOP_TYPE::VEHICLE:
+      return &vehiclePoolPrefab;
+    case SHOP_TYPE::KIT:
+      return &kitPoolPrefab;
+    case SHOP_TYPE::PROP:
+      return &propPoolPrefab;
+    default:
+      return nullptr;
+  }
+}

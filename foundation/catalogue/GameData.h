@@ -81,6 +81,9 @@ class GameData : public engine::Component {
   // A text of the selected pack; none without a selection or when the pack lacks it.
   std::optional<std::string> Phrase(std::string_view key) const;
 
+  // The item pool of a kind (dolls, vehicles, kits, props), or null for another kind.
+  const std::vector<ItemTemplate>* PoolOf(SHOP_TYPE kind) const;
+
   // Sorts the levels by ascending price (an exchange sort).
   void SortLevels();
   // Builds a copy of firstGroundPrefab; null without one.

@@ -13,9 +13,8 @@ std::int64_t FromScore(std::int64_t totalScore) {
   return totalScore / 100 + 2000;
 }
 
-int Earned(std::int64_t totalScore, bool newBest, bool customMap, const Rules& rules,
-           const std::function<int()>& ceilingExtra) {
-  std::int64_t coins = FromScore(totalScore);
+std::int64_t WithCeilingAndBonus(std::int64_t coins, bool newBest, const Rules& rules,
+                                 const std::function<int()>& ceilingExtra) {
   if (coins > rules.scoreCeilValue)
     coins = static_cast<std::int64_t>(rules.scoreCeilValue) + (ceilingExtra ? ceilingExtra() : 0);
   if (newBest) {
@@ -26,6 +25,13 @@ int Earned(std::int64_t totalScore, bool newBest, bool customMap, const Rules& r
         share >= 1.0 ? std::min(coins, static_cast<std::int64_t>(std::min(share, 1e18))) : 1;
     coins += bonus;
   }
+  return coins;
+}
+
+int Earned(std::int64_t totalScore, bool newBest, bool customMap, const Rules& rules,
+           const std::function<int()>& ceilingExtra) {
+  const std::int64_t coins =
+      WithCeilingAndBonus(FromScore(totalScore), newBest, rules, ceilingExtra);
   if (customMap) return 0;
   return static_cast<int>(std::clamp<std::int64_t>(coins, 0, kMostCoins));
 }

@@ -20,6 +20,12 @@ struct Rules {
   float highScoreExchangeRate = 0.05f;  // share paid again for a new best
 };
 
+// Coins worked out from a score, then: above the ceiling, the ceiling plus `ceilingExtra()` (a
+// whole number from 11 to 999, drawn only then); a new best adds rate × coins truncated (at
+// least 1, at most the coins). Not capped.
+std::int64_t WithCeilingAndBonus(std::int64_t coins, bool newBest, const Rules& rules,
+                                 const std::function<int()>& ceilingExtra);
+
 // The run's coins: FromScore; above the ceiling, the ceiling plus `ceilingExtra()` (a whole
 // number from 11 to 999, drawn only then); a new best adds rate × coins (at least 1, at most
 // the coins); a custom map pays 0; the result is within 0 to kMostCoins.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 double EndgameRow::Step(float deltaTime, float fixedDeltaTime, float timeRun) const {
   const double magnitude = std::abs(static_cast<double>(value));
   if (!(timeRun > 0.0f)) return magnitude;
@@ -23,4 +25,17 @@ void EndgameRow::Show(double current) const {
     text->SetText(std::to_string(value));
   else
     text->SetText(std::to_string(static_cast<std::int64_t>(std::floor(current))));
+}
+
+engine::Routine CountUpRows(std::vector<EndgameRow> rows, float timeRun) {
+  for (const EndgameRow& row : rows) {
+    const double step =
+        row.Step(engine::Time::deltaTime(), engine::Time::fixedDeltaTime(), timeRun);
+    double current = 0.0;
+    do {
+      current = row.Next(current, step);
+      row.Show(current);
+      co_await engine::WaitForFixedUpdate{};
+    } while (!row.Arrived(current));
+  }
 }

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "foundation/widgets/TextLabel.h"
 
 // One counted row of the end-of-run screen: its label and the value it counts up to.
@@ -22,3 +24,7 @@ struct EndgameRow {
   void Show(double current) const;
   bool Arrived(double current) const { return !(current < static_cast<double>(value)); }
 };
+
+// Counts `rows` up one after another, one step per fixed physics step, each row's step fixed
+// when it starts (Step with the frame time); ends when the last row has arrived.
+engine::Routine CountUpRows(std::vector<EndgameRow> rows, float timeRun);

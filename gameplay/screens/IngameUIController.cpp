@@ -12,9 +12,9 @@
 #include "foundation/wiring/Seam.h"
 #include "gameplay/props/Level.h"
 #include "gameplay/run/GameController.h"
-#include "gameplay/screens/Recycled_EndgameUIController.h"
-#include "gameplay/screens/Recycled_PowerBar.h"
+#include "gameplay/screens/RunResultScreen.h"
 #include "gameplay/screens/RunScreenDoors.h"
+#include "gameplay/screens/SwingingPowerBar.h"
 #include "gameplay/screens/WatchForFreeTrialItem.h"
 
 namespace {
@@ -25,7 +25,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-Recycled_PowerBar& ShowBar(Recycled_PowerBar& bar) {
+SwingingPowerBar& ShowBar(SwingingPowerBar& bar) {
   bar.gameObject().SetActive(true);
   return bar;
 }
@@ -99,7 +99,7 @@ void IngameUIController::OnDestroy() {
 }
 
 void IngameUIController::OnGameStateChange(GAMESTATE state) {
-  Recycled_PowerBar* bar = pBar.get();
+  SwingingPowerBar* bar = pBar.get();
   switch (state) {
     case GAMESTATE::PREGAME_READY:
       runEnded_ = false;
@@ -162,7 +162,7 @@ void IngameUIController::ShowEndgame(bool isPopUp) {
   const GameController* run = gameController.get();
   if (!run) return;
   const Score& sheet = run->scoreP1;
-  if (Recycled_EndgameUIController* screen = endgameController.get())
+  if (RunResultScreen* screen = endgameController.get())
     screen->show(sheet.totalScore, sheet.damageScore, sheet.airScore, sheet.flipScore,
                  sheet.boneBreakScore, sheet.vehicleScore, sheet.dismemberScore);
   ShowScore(sheet.totalScore);

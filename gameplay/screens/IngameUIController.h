@@ -14,8 +14,8 @@
 class GameController;
 class GameData;
 class PlayerPersistentData;
-class Recycled_EndgameUIController;
-class Recycled_PowerBar;
+class RunResultScreen;
+class SwingingPowerBar;
 class UIScene;
 
 // The run's HUD: switches its panels and the power bar's look with every state of the run
@@ -31,12 +31,12 @@ class IngameUIController : public engine::Component {
   engine::Ref<PlayerPersistentData> playerData;
   engine::Ref<GameData> data;
   // Set on the scene object.
-  engine::Ref<Recycled_PowerBar> pBar;
+  engine::Ref<SwingingPowerBar> pBar;
   engine::Ref<engine::GameObject> groupBottomSimulating;  // shown during the flight
   engine::Ref<engine::GameObject> simulating;             // shown before the launch
   engine::Ref<engine::GameObject> kitGrid;
   engine::Ref<UIScene> endgame;
-  engine::Ref<Recycled_EndgameUIController> endgameController;
+  engine::Ref<RunResultScreen> endgameController;
   engine::Ref<TextLabel> lbScore;
   engine::Ref<TextLabel> lbBest;
   // Run once, instead of the end-of-run screen, at the next POSTGAME (set by the tutorial).

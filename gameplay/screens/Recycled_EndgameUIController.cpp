@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/TextLanguage.h"
 #include "foundation/catalogue/items/ShopType.h"
@@ -131,16 +130,7 @@ void Recycled_EndgameUIController::show(std::int64_t totalscore, std::int64_t da
 }
 
 engine::Routine Recycled_EndgameUIController::animateLabels(std::vector<EndgameRow> rows) {
-  for (const EndgameRow& row : rows) {
-    const double step =
-        row.Step(engine::Time::deltaTime(), engine::Time::fixedDeltaTime(), timeRun);
-    double current = 0.0;
-    do {
-      current = row.Next(current, step);
-      row.Show(current);
-      co_await engine::WaitForFixedUpdate{};
-    } while (!row.Arrived(current));
-  }
+  co_await CountUpRows(std::move(rows), timeRun);
   PayCoins();
   co_await engine::WaitForSeconds{kButtonsDelay};
   ShowButtons();

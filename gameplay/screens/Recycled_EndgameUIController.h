@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/widgets/TextLabel.h"
 #include "gameplay/screens/EndgameRow.h"
+#include "gameplay/screens/RunResultScreen.h"
 
 class ClaimPopUp_DataLoad;
 
@@ -17,7 +17,7 @@ class ClaimPopUp_DataLoad;
 // mission, counts the rows up from zero, pays the coins when the count arrives, then offers
 // double coins for an ad, a retry for an ad (a level not owned), buying the level, a rematch
 // and the menu. Custom maps earn no run coins. Times are game seconds.
-class Recycled_EndgameUIController : public engine::Component {
+class Recycled_EndgameUIController : public RunResultScreen {
  public:
   engine::Ref<ClaimPopUp_DataLoad> claimPopUpLoad;  // shows the double-coin reward
   engine::Ref<TextLabel> coin, damage, air, flip, bone, vehicle, totalScore;
@@ -30,8 +30,6 @@ class Recycled_EndgameUIController : public engine::Component {
   bool bestScore = false;                            // this run set a new best for the level
   int scoreCeilValue = 15000;  // coins above it are replaced by it plus 11 to 999
   engine::Ref<engine::GameObject> bestScorePane;
-  engine::Ref<engine::GameObject> replayButton;
-  engine::Ref<engine::GameObject> tomenuButton;
   engine::Ref<engine::GameObject> fxBestScore;
   engine::Ref<TextLabel> coinAds;      // the double-coin button's caption
   int thislevelAmountPlay = 0;         // this level's play count after this run
@@ -41,7 +39,7 @@ class Recycled_EndgameUIController : public engine::Component {
   // points count only inside the total). A count-up still running stops without paying.
   void show(std::int64_t totalscore, std::int64_t damagescore, std::int64_t airscore,
             std::int64_t flipscore, std::int64_t bonescore, std::int64_t vehiclescore,
-            std::int64_t dismemberscore);
+            std::int64_t dismemberscore) override;
 
   // Buttons.
   // Double coins (500 on a custom map) for a rewarded ad, once per run.
@@ -55,7 +53,7 @@ class Recycled_EndgameUIController : public engine::Component {
   void RunNoticeMap() {}
 
   // Whether this run's coins have been paid (the count-up arrived).
-  bool paid() const { return paid_; }
+  bool paid() const override { return paid_; }
 
  private:
   engine::Routine animateLabels(std::vector<EndgameRow> rows);

@@ -25,21 +25,6 @@ engine::Ref<Recycled_IngameShopUI> gInstance;
 constexpr int kVehicleSlot = 0;
 constexpr int kDollSlot = 1;
 
-const std::vector<ItemTemplate>* PoolOf(const GameData& data, SHOP_TYPE kind) {
-  switch (kind) {
-    case SHOP_TYPE::DOLL:
-      return &data.dollPoolPrefab;
-    case SHOP_TYPE::VEHICLE:
-      return &data.vehiclePoolPrefab;
-    case SHOP_TYPE::KIT:
-      return &data.kitPoolPrefab;
-    case SHOP_TYPE::PROP:
-      return &data.propPoolPrefab;
-    default:
-      return nullptr;
-  }
-}
-
 const char* TitleOf(SHOP_TYPE kind) {
   switch (kind) {
     case SHOP_TYPE::DOLL:
@@ -112,7 +97,7 @@ void Recycled_IngameShopUI::OnDestroy() {
 void Recycled_IngameShopUI::showList(SHOP_TYPE kind, PropPlacer* slot, bool isUsingTicket,
                                      bool isIgnoreOpen) {
   const GameData* data = GameData::instance();
-  const std::vector<ItemTemplate>* pool = data ? PoolOf(*data, kind) : nullptr;
+  const std::vector<ItemTemplate>* pool = data ? data->PoolOf(kind) : nullptr;
   if (!pool) return;
   placerProccessing = slot;
   t = kind;

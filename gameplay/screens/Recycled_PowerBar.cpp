@@ -1,38 +1,13 @@
 #include "gameplay/screens/Recycled_PowerBar.h"
 
-#include <algorithm>
-
-#include "engine/core/Time.h"
 #include "foundation/wiring/Seam.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/screens/RunScreenDoors.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
-void Recycled_PowerBar::SetValue(float value) {
-  value_ = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
-  if (engine::Image* image = filler.get()) image->SetFillAmount(value_);
-}
 
 void Recycled_PowerBar::Start() {
   SetValue(0.0f);
   down = false;
   prepare();
-}
-
-void Recycled_PowerBar::Update() {
-  if (!down) return;
-  SetValue(value_ + engine::Time::deltaTime() * static_cast<float>(side) * kSwingSpeed);
-  if (value_ >= 1.0f)
-    side = -1;
-  else if (value_ <= 0.0f)
-    side = 1;
 }
 
 void Recycled_PowerBar::prepare() {
@@ -58,9 +33,9 @@ void Recycled_PowerBar::dismountDown() {
 void Recycled_PowerBar::dismountUp() {
   down = false;
   if (GameController* run = GameController::instance())
-    run->startSimulate(value_);
+    run->startSimulate(Value());
   else
-    Seam<RunScreenDoors>::current().LaunchVersus(value_);
+    Seam<RunScreenDoors>::current().LaunchVersus(Value());
 }
 
 void Recycled_PowerBar::dismountCancel() {

@@ -14,16 +14,20 @@ constexpr float kZoomPerUnit = 0.3f;  // size added per unit between camera and 
 
 }  // namespace
 
+void AddRunCamera(engine::GameObject& camera) {
+  // Tuned for the doll's speeds on a portrait screen: a quicker follow and a wider zoom-out
+  // keep a fast doll in view.
+  auto& follow = camera.AddComponent<IngameCamera>();
+  follow.TimeZoom = kFollowTime;
+  follow._zoom = kZoomPerUnit;
+}
+
 void RegisterRunScreens() {
   static bool registered = false;
   if (registered) return;
   registered = true;
   ExtendGameplayScene([](GameplaySceneObjects& scene) {
-    // Tuned for the doll's speeds on a portrait screen: a quicker follow and a wider zoom-out
-    // keep a fast doll in view.
-    auto& camera = scene.camera.AddComponent<IngameCamera>();
-    camera.TimeZoom = kFollowTime;
-    camera._zoom = kZoomPerUnit;
+    AddRunCamera(scene.camera);
     IngameUIController& hud = BuildIngameHud(scene.controller);
     BuildMissionWidget(hud.transform());
   });

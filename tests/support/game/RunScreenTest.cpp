@@ -28,7 +28,7 @@ RunScreenTest::~RunScreenTest() {
   Seam<RunScreenDoors>::Register(nullptr);
 }
 
-void RunScreenTest::StartRun(int levelID) {
+void RunScreenTest::StartRun(int levelID, const std::string& scene) {
   EnsurePersistentServices();
   GameData* data = GameData::instance();
   ASSERT_NE(data, nullptr);
@@ -37,7 +37,7 @@ void RunScreenTest::StartRun(int levelID) {
   ASSERT_TRUE(data->levelPrefab && data->levelPrefab->levelID == levelID);
   if (engine::SceneManager::BuildIndexOf("gameplay") < 0)
     engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
-  engine::SceneManager::LoadScene("gameplay");
+  engine::SceneManager::LoadScene(scene);
   ASSERT_TRUE(FramesUntil(
       [] {
         const GameController* live = GameController::instance();
@@ -76,10 +76,10 @@ IngameUIController& RunScreenTest::hud() const {
   return *IngameUIController::Instance();
 }
 Recycled_EndgameUIController& RunScreenTest::endgame() const {
-  return *hud().endgameController;
+  return *hud().endgameController.As<Recycled_EndgameUIController>();
 }
 Recycled_PowerBar& RunScreenTest::bar() const {
-  return *hud().pBar;
+  return *hud().pBar.As<Recycled_PowerBar>();
 }
 PlayerPersistentData& RunScreenTest::player() const {
   EnsurePersistentServices();

@@ -55,15 +55,16 @@ class RecordingDoors final : public RunScreenDoors {
 };
 
 // A test of the run's screens: a fresh engine with the recording doors, and the scene
-// "gameplay" with its HUD, built for a chosen level.
+// "gameplay" with its HUD (or "first-generation-run" with the earlier screens), built for a
+// chosen level.
 class RunScreenTest : public testing_support::EngineTest {
  protected:
   RunScreenTest();
   ~RunScreenTest() override;
 
-  // Loads the scene "gameplay" on level `levelID`, runs frames until the run is ready and
-  // turns down a free-trial offer, as a player who came to play does.
-  void StartRun(int levelID = 1);
+  // Loads the scene `scene` on level `levelID`, runs frames until the run is ready and turns
+  // down a free-trial offer, as a player who came to play does.
+  void StartRun(int levelID = 1, const std::string& scene = "gameplay");
   void DismissTrialOffer();
   // Launches at `power`, adds `points` of damage at once and ends the run (no physics step
   // in between, so the sheet holds exactly those points).
