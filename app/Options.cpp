@@ -143,6 +143,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       (arg == "--map" ? options.map : options.mapThumbnail) = *v;
+    } else if (arg == "--scene") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--scene wants the name of a scene of the build list";
+        return std::nullopt;
+      }
+      options.scene = *v;
     } else if (arg == "--ads-no-fill") {
       options.adsNoFill = true;
     } else if (arg == "--ads-fail") {
@@ -200,6 +208,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--map-thumbnail draws a thumbnail with --headless, without --run";
     return std::nullopt;
   }
+  if (!options.scene.empty() && (options.run || options.versus || !options.mapThumbnail.empty())) {
+    error = "--scene opens a scene; --run, --versus and --map-thumbnail do not open one";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -225,6 +237,7 @@ const char* UsageText() {
          "                   (repeatable)\n"
          "  --map NAME       with --run: play the saved map NAME instead of a level\n"
          "  --map-thumbnail NAME  with --headless: draw the saved map NAME's thumbnail again\n"
+         "  --scene NAME     open the scene NAME of the build list (window or headless)\n"
          "  --autolaunch P   launch every run at power P, quit once its end screen has paid\n"
          "  --runs N         with --autolaunch: play N runs in a row, replaying, then quit\n"
          "  --dev            developer keys in the run: P screenshot, U HUD off/on (unlocks\n"

@@ -52,6 +52,8 @@ struct Options {
   bool consentRequired = false;  // the consent form must be answered before ads load
   // The address of a tumbra-leaderboard service; empty: the board in the data folder.
   std::string leaderboard;
+  // --scene NAME: open the scene of the build list named NAME instead of the boot scene.
+  std::string scene;
 };
 
 // Parses argv; on a bad argument returns nullopt and fills `error`.

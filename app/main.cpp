@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/RunCommand.h"
+#include "app/StartScene.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DevTools.h"
 #include "content/scenes/DirectPlay.h"
@@ -111,9 +113,15 @@ int main(int argc, char** argv) {
   }
   RegisterScenes();
   if (options->dev) EnableDevTools();
+  std::string sceneError;
+  const std::optional<int> startScene = StartSceneIndex(options->scene, sceneError);
+  if (!startScene) {
+    std::fprintf(stderr, "tumbra: %s\n", sceneError.c_str());
+    return 1;
+  }
   direct_play::ChooseFromBoot(BootChoice(*options));
   if (options->autoLaunch) direct_play::AutoLaunch(*options->autoLaunch, options->runs);
-  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::LoadScene(*startScene);
 
   int code = 0;
   std::unique_ptr<engine::Window> window;

@@ -1,8 +1,7 @@
 // The level-list members of the menu hub.
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "foundation/scenes/LoadUIAsync.h"
 #include "menus/LevelOrder.h"
+#include "menus/PlayLevel.h"
 #include "menus/Recycled_LevelItemUI.h"
 #include "menus/Recycled_MenuUIController.h"
 
@@ -41,15 +40,5 @@ void Recycled_MenuUIController::ClearLevels() {
 }
 
 void Recycled_MenuUIController::LoadLevel(const LevelTemplate& lv, bool isFreeTrial) {
-  engine::Time::SetTimeScale(1.0f);
-  engine::Time::SetFixedDeltaTime(kGameplayStep);
-  if (gameFlowData) {
-    gameFlowData->levelPrefab = lv;
-    gameFlowData->isFreeTrial = isFreeTrial;
-  }
-  if (LoadUIAsync* loader = LoadUIAsync::instance()) {
-    loader->LoadGameplay();
-  } else {
-    engine::Log::Error("menu hub: no scene loader to start level {}", lv.levelID);
-  }
+  PlayLevel(gameFlowData.get(), lv, isFreeTrial);
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/BuildList.h"
 
 #include "content/scenes/EditorScene.h"
+#include "content/scenes/FirstGenerationMenuScene.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/PersistentServices.h"
@@ -51,4 +52,5 @@ void RegisterScenes() {
   engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
   RegisterMapScenes();
   RegisterVersus();
+  engine::SceneManager::AddToBuildList("first-generation-menu", BuildFirstGenerationMenuScene);
 }

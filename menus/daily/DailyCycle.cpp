@@ -29,14 +29,15 @@ DailyPrize Item(const char* key) {
 
 }  // namespace
 
-int StoredOrder(const DailyRewardStamp& stored) {
-  return stored.order >= -1 && stored.order < kDays ? stored.order : -1;
+int StoredOrder(const DailyRewardStamp& stored, int days) {
+  return stored.order >= -1 && stored.order < days ? stored.order : -1;
 }
 
-std::optional<int> NewDayOrder(const DailyRewardStamp& stored, const LocalDateTime& today) {
+std::optional<int> NewDayOrder(const DailyRewardStamp& stored, const LocalDateTime& today,
+                               int days) {
   if (!(stored.day.date() < today.date())) return std::nullopt;
-  const int next = StoredOrder(stored) + 1;
-  return next >= kDays ? 0 : next;
+  const int next = StoredOrder(stored, days) + 1;
+  return next >= days ? 0 : next;
 }
 
 DailyRewardStamp ClaimStamp(const LocalDateTime& now, int order) {

@@ -19,12 +19,14 @@ struct DayReward {
 };
 using RewardTable = std::array<DayReward, kDays>;
 
-// The order a stored stamp stands for: one outside -1..6 reads as -1 (none claimed yet).
-int StoredOrder(const DailyRewardStamp& stored);
-// The order to offer today: the one after the stored order (0 after 6), or none while the
-// stored day is not earlier than `today` (the same day, or a day ahead after the clock was
-// set back). Whole dates are compared, so month and year changes count.
-std::optional<int> NewDayOrder(const DailyRewardStamp& stored, const LocalDateTime& today);
+// The order a stored stamp stands for in a cycle of `days`: one outside -1..days - 1 reads as
+// -1 (none claimed yet).
+int StoredOrder(const DailyRewardStamp& stored, int days = kDays);
+// The order to offer today: the one after the stored order (0 after the cycle's last), or
+// none while the stored day is not earlier than `today` (the same day, or a day ahead after
+// the clock was set back). Whole dates are compared, so month and year changes count.
+std::optional<int> NewDayOrder(const DailyRewardStamp& stored, const LocalDateTime& today,
+                               int days = kDays);
 // The stamp a claim of `order` at `now` stores.
 DailyRewardStamp ClaimStamp(const LocalDateTime& now, int order);
 

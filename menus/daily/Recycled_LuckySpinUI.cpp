@@ -15,11 +15,11 @@
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/widgets/ColorStorage.h"
 #include "menus/daily/DailyPrize.h"
+#include "menus/daily/WheelTurn.h"
 #include "services/VelmoBridge.h"
 
 namespace {
 
-constexpr float kStep = 0.02f;  // the wheel turns in steps of this many real seconds
 constexpr int kKitPrize = 3;
 constexpr const char* kKitNames[] = {"Pinwheel", "Missile", "Bomb"};
 
@@ -164,23 +164,18 @@ engine::Routine Recycled_LuckySpinUI::SpinWheel(int prizeID) {
   if (static_cast<std::size_t>(prizeID) < prizePosition.size())
     PrizePosition = prizePosition[static_cast<std::size_t>(prizeID)];
   baseSpeed = spinSpeed = engine::Random::Range(700.0f, 1000.0f);
-  wheel_spin::Motion motion(baseSpeed, engine::Random::Range(4, 6));
-  phase = motion.phase();
+  auto motion = std::make_shared<wheel_spin::Motion>(baseSpeed, engine::Random::Range(4, 6));
+  phase = motion->phase();
   for (const auto& light : anhSang) SetActive(light, false);
   SetActive(takeReward, false);
-  float owed = 0.0f;  // real seconds not yet turned
-  while (motion.phase() != wheel_spin::Motion::kStopped) {
-    co_await engine::NextFrame{};
-    owed += engine::Time::unscaledDeltaTime();
-    while (owed >= kStep && motion.phase() != wheel_spin::Motion::kStopped) {
-      owed -= kStep;
-      const float d = motion.Step(kStep);
-      if (Wheel) Wheel->Rotate({0.0f, 0.0f, d});
-      if (motion.needsStoppingAngle()) motion.BeginEasing(StoppingAngle());
-    }
-    spinSpeed = motion.speed();
-    phase = motion.phase();
-  }
+  // Made apart from the co_await: the compiler mishandles temporaries inside one.
+  engine::Routine turn = wheel_spin::Turn(
+      Wheel, motion, [this] { return StoppingAngle(); },
+      [this, motion] {
+        spinSpeed = motion->speed();
+        phase = motion->phase();
+      });
+  co_await std::move(turn);
   TakePrize(prizeID);
   spinning = false;
   SetActive(backButton, true);

@@ -58,6 +58,20 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o->leaderboard, "http://127.0.0.1:8080");
 }
 
+TEST(OptionsTest, ASceneIsNamedForTheWindowOrHeadlessWithFramesAndAScreenshot) {
+  for (const bool headless : {false, true}) {
+    std::vector<std::string> args{"--scene", "first-generation-menu", "--frames",
+                                  "5",       "--screenshot",          "shot.png"};
+    if (headless) args.push_back("--headless");
+    const auto o = Parse(args);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->scene, "first-generation-menu");
+    EXPECT_EQ(o->headless, headless);
+    EXPECT_EQ(o->frames, 5);
+    EXPECT_EQ(o->screenshot, "shot.png");
+  }
+}
+
 TEST(OptionsTest, DefaultsWithNoArguments) {
   const auto o = Parse({});
   ASSERT_TRUE(o);
@@ -67,6 +81,7 @@ TEST(OptionsTest, DefaultsWithNoArguments) {
   EXPECT_FALSE(o->frames);
   EXPECT_EQ(o->vehicle, -1);
   EXPECT_EQ(o->kit, -1);
+  EXPECT_TRUE(o->scene.empty());
 }
 
 TEST(OptionsTest, BadArgumentsAreRefusedWithAReason) {
@@ -88,6 +103,11 @@ TEST(OptionsTest, BadArgumentsAreRefusedWithAReason) {
       {{"--headless", "--run", "--map", ""}, "--map"},
       {{"--map", "Mine"}, "--map"},
       {{"--headless", "--map", "Mine"}, "--run"},
+      {{"--scene"}, "needs a value"},
+      {{"--scene", ""}, "--scene wants the name"},
+      {{"--headless", "--run", "--scene", "menu"}, "--scene"},
+      {{"--headless", "--map-thumbnail", "Mine", "--scene", "menu"}, "--scene"},
+      {{"--headless", "--versus", "--scene", "menu"}, "--scene"},
   };
   for (const Case& c : cases) {
     std::string error;
