@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "first_generation_ui/menu/LevelItemUI.h"
+#include "first_generation_ui/menu/MenuMultilang.h"
 #include "first_generation_ui/menu/MenuUIController.h"
 #include "tests/first_generation_ui/FirstGenerationTest.h"
 
@@ -107,6 +110,20 @@ TEST_F(LevelCardsTest, TheSwitchesFlipTheirStoredValuesAndSprites) {
   menu.Slow();
   EXPECT_EQ(store().Slow(), slow ? 0 : 1);
   EXPECT_EQ(menu.sprSlow->spriteName(), store().Slow() ? "btn_oc_sen" : "ocsen");
+}
+
+TEST_F(LevelCardsTest, TheTitlesComeFromTheLanguagePack) {
+  OpenScene();
+  MenuMultilang& lang = Find<MenuMultilang>();
+  EXPECT_EQ(lang.lbtap->text, "Tap to start");
+  EXPECT_EQ(lang.lbtitleselectmap->text, "Select level");
+  EXPECT_EQ(lang.lbtitleachie->text, "Achievements");
+  EXPECT_EQ(lang.lbtitledaily->text, "Daily login reward");
+  const nlohmann::json pack = {{"taptostart", "Tippen"}, {"selectlevel", 7}};
+  lang.ChangeLanguage(&pack);
+  EXPECT_EQ(lang.lbtap->text, "Tippen");
+  EXPECT_EQ(lang.lbtitleselectmap->text, "selectlevel") << "a key without a text shows itself";
+  EXPECT_EQ(lang.lbtitleachie->text, "achievements");
 }
 
 }  // namespace
