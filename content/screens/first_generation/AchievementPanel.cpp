@@ -2,8 +2,6 @@
 #include "content/screens/first_generation/FirstGenerationPanels.h"
 #include "content/screens/first_generation/KitParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "first_generation_ui/AchievementProgress.h"
 #include "first_generation_ui/kit/KitGrid.h"
 #include "first_generation_ui/kit/KitScrollView.h"
@@ -67,19 +65,12 @@ void BuildAchievementPanel(FirstGenerationMenu& menu) {
   controller.completedAmount = bar;
 
   engine::RectTransform& viewport =
-      Node("Viewport", body, {0.0f, -130.0f}, {kPanel.x - 60.0f, kPanel.y - 480.0f});
-  viewport.gameObject().AddComponent<engine::RectMask2D>();
-  viewport.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
-  engine::RectTransform& gridRect =
-      Node("AchievementGrid", viewport.transform(), {0.0f, 0.0f}, {kCell.x, 0.0f}, {0.5f, 1.0f});
+      Node("Viewport", body, {0.0f, -130.0f}, {kCell.x, kPanel.y - 480.0f});
+  engine::RectTransform& gridRect = ScrolledList("AchievementGrid", viewport, 0.0f);
   auto& grid = gridRect.gameObject().AddComponent<KitGrid>();
   grid.cellWidth = kCell.x;
   grid.cellHeight = kCell.y + 12.0f;
   grid.maxPerLine = 1;
-  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = gridRect;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
   controller.gridAchie = grid;
   controller.scrollViewAchie = viewport.gameObject().AddComponent<KitScrollView>();
   controller.achieItemPrefab = {"FirstGenerationAchievementCell", BuildCell};

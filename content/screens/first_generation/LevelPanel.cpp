@@ -2,8 +2,6 @@
 #include "content/screens/first_generation/FirstGenerationPanels.h"
 #include "content/screens/first_generation/KitParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "first_generation_ui/kit/KitGrid.h"
 #include "first_generation_ui/kit/KitScrollView.h"
 #include "first_generation_ui/menu/LevelItemUI.h"
@@ -67,19 +65,12 @@ void BuildLevelPanel(FirstGenerationMenu& menu) {
   controller.menuLang->lbtitleselectmap = DialogTitle(panel);
 
   engine::RectTransform& viewport =
-      Node("Viewport", body, {0.0f, -60.0f}, {kPanel.x - 80.0f, kPanel.y - 260.0f});
-  viewport.gameObject().AddComponent<engine::RectMask2D>();
-  viewport.gameObject().AddComponent<engine::Image>().color = engine::Color::clear();
-  engine::RectTransform& gridRect =
-      Node("LevelGrid", viewport.transform(), {0.0f, 0.0f}, {3.0f * kCard.x, 0.0f}, {0.5f, 1.0f});
+      Node("Viewport", body, {0.0f, -60.0f}, {3.0f * kCard.x, kPanel.y - 260.0f});
+  engine::RectTransform& gridRect = ScrolledList("LevelGrid", viewport, 0.0f);
   auto& grid = gridRect.gameObject().AddComponent<KitGrid>();
   grid.cellWidth = kCard.x;
   grid.cellHeight = kCard.y + 10.0f;
   grid.maxPerLine = 3;
-  auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-  scroll.content = gridRect;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
   controller.levelGrid = grid;
   controller.levelScrollview = viewport.gameObject().AddComponent<KitScrollView>();
   controller.levelItemPrefab = {"FirstGenerationLevelCard", BuildCard};
