@@ -7,24 +7,6 @@
 #include "foundation/catalogue/GameData.h"
 
 namespace wheel_prize {
-namespace {
-
-const std::vector<ItemTemplate>* PoolOf(const GameData& catalogue, SHOP_TYPE kind) {
-  switch (kind) {
-    case SHOP_TYPE::DOLL:
-      return &catalogue.dollPoolPrefab;
-    case SHOP_TYPE::VEHICLE:
-      return &catalogue.vehiclePoolPrefab;
-    case SHOP_TYPE::PROP:
-      return &catalogue.propPoolPrefab;
-    case SHOP_TYPE::KIT:
-      return &catalogue.kitPoolPrefab;
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
 
 std::optional<SHOP_TYPE> ItemKind(int code) {
   switch (code) {
@@ -49,8 +31,10 @@ Prize Draw(int code, const GameData& catalogue, const PlayerPersistentData& stor
   }
   const auto kind = ItemKind(code);
   if (!kind) return prize;
+  const std::vector<ItemTemplate>* pool = catalogue.PoolOf(*kind);
+  if (!pool) return prize;
   std::vector<const ItemTemplate*> left;
-  for (const ItemTemplate& entry : *PoolOf(catalogue, *kind))
+  for (const ItemTemplate& entry : *pool)
     if (!item_purchase::OwnedForGood(store, ItemKey(*kind, entry.id))) left.push_back(&entry);
   if (left.empty()) {
     prize.coins = kAllOwnedCoins;
