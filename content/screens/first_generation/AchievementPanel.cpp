@@ -57,15 +57,15 @@ void BuildAchievementPanel(FirstGenerationMenu& menu) {
   controller.menuLang->lbtitleachie = DialogTitle(panel);
   engine::Transform& body = DialogBody(panel);
 
-  controller.comptetedStats = Label("Stats", body, {}, 40, {0.0f, 560.0f}, {820.0f, 60.0f},
+  controller.comptetedStats = Label("Stats", body, {}, 40, {0.0f, 510.0f}, {820.0f, 60.0f},
                                     engine::TextAnchor::MiddleCenter, kInk);
-  KitPicture("CompletedBack", body, "bar_bg", {0.0f, 500.0f}, {820.0f, 36.0f});
-  KitSprite& bar = KitPicture("Completed", body, "bar", {-410.0f, 500.0f}, {0.0f, 36.0f});
+  KitPicture("CompletedBack", body, "bar_bg", {0.0f, 450.0f}, {820.0f, 36.0f});
+  KitSprite& bar = KitPicture("Completed", body, "bar", {-410.0f, 450.0f}, {0.0f, 36.0f});
   bar.image().rectTransform().SetPivot({0.0f, 0.5f});
   controller.completedAmount = bar;
 
   engine::RectTransform& viewport =
-      Node("Viewport", body, {0.0f, -130.0f}, {kCell.x, kPanel.y - 480.0f});
+      Node("Viewport", body, {0.0f, -150.0f}, {kCell.x, kPanel.y - 520.0f});
   engine::RectTransform& gridRect = ScrolledList("AchievementGrid", viewport, 0.0f);
   auto& grid = gridRect.gameObject().AddComponent<KitGrid>();
   grid.cellWidth = kCell.x;

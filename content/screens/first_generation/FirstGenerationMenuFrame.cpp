@@ -21,6 +21,8 @@ using namespace ui_parts;
 namespace {
 
 constexpr glm::vec2 kMenuButton{460.0f, 150.0f};
+// Dialogs hang this far below the middle, clear of the coin pane at the top.
+constexpr float kDialogDrop = 110.0f;
 
 engine::Text& Caption(engine::Transform& parent, std::string caption, glm::vec2 size) {
   engine::Text& label = Label("Caption", parent, caption, static_cast<int>(size.y * 0.4f),
@@ -65,7 +67,7 @@ engine::RectTransform& BuildKitDialog(FirstGenerationMenu& menu, std::string nam
   engine::RectTransform& root = FullNode(std::move(name), *menu.canvas);
   Dim("Dim", root.transform(), {0.0f, 0.0f, 0.0f, 0.55f});
   root.gameObject().AddComponent<DialogAnimation>();
-  engine::RectTransform& frame = Node("Frame", root.transform(), {0.0f, 0.0f}, size);
+  engine::RectTransform& frame = Node("Frame", root.transform(), {0.0f, -kDialogDrop}, size);
   frame.gameObject().AddComponent<TweenPosition>();
   KitPicture("Panel", frame.transform(), "panel", {0.0f, 0.0f}, size);
   Label("Title", frame.transform(), titleKey, 64, {0.0f, size.y * 0.5f - 70.0f},
