@@ -14,7 +14,9 @@
 #include "gameplay/ragdoll/Doll.h"
 #include "gameplay/ragdoll/DollPart.h"
 #include "gameplay/run/LiveRun.h"
+#include "gameplay/run/RunHooks.h"
 #include "gameplay/screens/Recycled_IngameShopUI.h"
+#include "gameplay/screens/WatchForFreeTrialItem.h"
 #include "gameplay/vehicles/Vehicle.h"
 #include "gameplay/vehicles/VehiclePart.h"
 #include "tests/versus/VersusFixture.h"
@@ -183,6 +185,19 @@ TEST_F(VersusMatchTest, TheKitGridChoosesTheKitAndOnlyALaunchSpendsIt) {
   EXPECT_FALSE(hud().kitGrid->activeSelf());
   EXPECT_TRUE(match().buttons.useKitButton->activeSelf());
   EXPECT_EQ(store.KitAmount("KIT3"), 1);
+}
+
+TEST_F(VersusMatchTest, ALentItemsStatusLineCountsDownTheVersusLaunches) {
+  WatchForFreeTrialItem* offer = WatchForFreeTrialItem::instance();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->ingameShopUI.get(), Recycled_IngameShopUI::Instance());
+  offer->SetData(GameData::instance()->vehiclePoolPrefab[3], SHOP_TYPE::VEHICLE);
+  PlayerPersistentData::instance()->tempUnlockItem("VEHICLE3", 2);  // as a watched offer lends
+  RunHooks::refreshTrialLabel().Invoke();
+  ASSERT_TRUE(offer->itemStatus->activeSelf());
+  EXPECT_EQ(offer->timeRemainTxt->text, "2");
+  match().startSimulate(0.5f);
+  EXPECT_EQ(offer->timeRemainTxt->text, "1");
 }
 
 TEST_F(VersusMatchTest, TheFirstMatchGivesTheBotVehicleOne) {

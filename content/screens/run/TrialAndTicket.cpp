@@ -11,15 +11,15 @@
 
 using namespace ingame_parts;
 
-void BuildTrialOffer(engine::Transform& canvas, Recycled_IngameShopUI& picker) {
+void BuildTrialOffer(engine::Transform& canvas, Recycled_IngameShopUI& picker, glm::vec2 statusAt) {
   engine::GameObject& holder = *engine::GameObject::Create("FreeTrial", &canvas);
   holder.AddComponent<engine::RectTransform>();
   auto& offer = holder.AddComponent<WatchForFreeTrialItem>();
   offer.ingameShopUI = picker;
 
   // The status line, under the score while a trial lasts.
-  engine::Image& status = ui_parts::Picture("TrialStatus", canvas, "ui/shop/price_plate",
-                                            {0.0f, -330.0f}, {520.0f, 84.0f}, {0.5f, 1.0f});
+  engine::Image& status = ui_parts::Picture("TrialStatus", canvas, "ui/shop/price_plate", statusAt,
+                                            {520.0f, 84.0f}, {0.5f, 1.0f});
   status.raycastTarget = false;
   engine::Transform& line = status.transform();
   Caption("Caption", line, "Free trial", 30, {-150.0f, 2.0f}, {180.0f, 60.0f});

@@ -7,6 +7,7 @@
 #include "content/screens/run/IngameParts.h"
 #include "content/screens/run/ItemPicker.h"
 #include "content/screens/run/KitCells.h"
+#include "content/screens/run/TrialAndTicket.h"
 #include "content/screens/shop/BoosterPopup.h"
 #include "content/screens/versus/VersusEndScreen.h"
 #include "content/templates/ArtLibrary.h"
@@ -141,7 +142,8 @@ IngameUIControllerOnlineFake& BuildVersusHud(GameControllerOnlineFake& match) {
   hud.groupBottomSimulating = &flight.gameObject();
 
   hud.pBar = BuildPowerBar(canvas);
-  BuildItemPicker(canvas);
+  // The trial's status line below the clock.
+  BuildTrialOffer(canvas, BuildItemPicker(canvas), {0.0f, kTopRow - 460.0f});
 
   CanvasTextLabel& count = BoundLabel("lbCount", canvas, 280, {0.0f, 260.0f}, {600.0f, 320.0f},
                                       engine::TextAnchor::MiddleCenter, kGold);
