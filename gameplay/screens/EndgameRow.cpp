@@ -27,10 +27,10 @@ void EndgameRow::Show(double current) const {
     text->SetText(std::to_string(static_cast<std::int64_t>(std::floor(current))));
 }
 
-engine::Routine CountUpRows(std::vector<EndgameRow> rows, float timeRun) {
+engine::Routine CountUpRows(std::vector<EndgameRow> rows, float timeRun, double leastStep) {
   for (const EndgameRow& row : rows) {
-    const double step =
-        row.Step(engine::Time::deltaTime(), engine::Time::fixedDeltaTime(), timeRun);
+    const double step = std::max(
+        row.Step(engine::Time::deltaTime(), engine::Time::fixedDeltaTime(), timeRun), leastStep);
     double current = 0.0;
     do {
       current = row.Next(current, step);

@@ -26,5 +26,6 @@ struct EndgameRow {
 };
 
 // Counts `rows` up one after another, one step per fixed physics step, each row's step fixed
-// when it starts (Step with the frame time); ends when the last row has arrived.
-engine::Routine CountUpRows(std::vector<EndgameRow> rows, float timeRun);
+// when it starts (Step with the frame time, at least `leastStep`); ends when the last row has
+// arrived.
+engine::Routine CountUpRows(std::vector<EndgameRow> rows, float timeRun, double leastStep = 0.0);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -149,17 +148,8 @@ void EndGameUiControllerOnlineFake::WriteBoard(bool won, int /*cups*/) {
 }
 
 engine::Routine EndGameUiControllerOnlineFake::CountUp(std::vector<EndgameRow> rows, bool player) {
-  for (const EndgameRow& row : rows) {
-    // At least one a step, so every row arrives.
-    const double step =
-        std::max(row.Step(engine::Time::deltaTime(), engine::Time::fixedDeltaTime(), timeRun), 1.0);
-    double current = 0.0;
-    do {
-      current = row.Next(current, step);
-      row.Show(current);
-      co_await engine::WaitForFixedUpdate{};
-    } while (!row.Arrived(current));
-  }
+  // At least one a step, so every row arrives whatever timeRun the scene sets.
+  co_await CountUpRows(std::move(rows), timeRun, 1.0);
   if (!player) co_return;
   co_await engine::WaitForSeconds{kButtonsDelay};
   SetShown(tomenuButton, true);
