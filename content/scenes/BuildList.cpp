@@ -2,6 +2,7 @@
 
 #include "content/scenes/EditorScene.h"
 #include "content/scenes/FirstGenerationMenuScene.h"
+#include "content/scenes/FirstGenerationRunScene.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/PersistentServices.h"
@@ -53,4 +54,5 @@ void RegisterScenes() {
   RegisterMapScenes();
   RegisterVersus();
   engine::SceneManager::AddToBuildList("first-generation-menu", BuildFirstGenerationMenuScene);
+  engine::SceneManager::AddToBuildList("first-generation-run", BuildFirstGenerationRunScene);
 }

@@ -16,6 +16,9 @@
 namespace direct_play {
 namespace {
 
+// The run scene of the earlier screens, which a start straight into it plays the choice in.
+constexpr const char* kEarlierRunScene = "first-generation-run";
+
 bool InPool(const std::vector<ItemTemplate>& pool, int id) {
   for (const ItemTemplate& item : pool)
     if (item.id == id) return true;
@@ -50,12 +53,8 @@ void ApplyItems(const BootChoice& choice, const GameData& data, PlayerPersistent
   if (choice.kit) player.SetLastKitID(*choice.kit);
 }
 
-void PlayLevel(int levelID, GameData& data) {
-  LoadUIAsync* loader = LoadUIAsync::instance();
-  if (!loader) {
-    engine::Log::Error("level {}: the scene loader is missing", levelID);
-    return;
-  }
+// Makes the level the catalogue's choice for the next run; whether there is such a level.
+bool ChooseLevel(int levelID, GameData& data) {
   for (const LevelTemplate& level : data.levelList) {
     if (level.levelID != levelID) continue;
     data.levelPrefab = level;
@@ -63,10 +62,21 @@ void PlayLevel(int levelID, GameData& data) {
     if (PlayerPersistentData* player = PlayerPersistentData::instance();
         player && !player->hasShopItem(level.key(), levelID))
       player->UnlockAll = true;
-    loader->LoadGameplay();
+    return true;
+  }
+  return false;
+}
+
+void PlayLevel(int levelID, GameData& data) {
+  LoadUIAsync* loader = LoadUIAsync::instance();
+  if (!loader) {
+    engine::Log::Error("level {}: the scene loader is missing", levelID);
     return;
   }
-  engine::Log::Error("there is no level {}; staying on the menu", levelID);
+  if (ChooseLevel(levelID, data))
+    loader->LoadGameplay();
+  else
+    engine::Log::Error("there is no level {}; staying on the menu", levelID);
 }
 
 }  // namespace
@@ -74,7 +84,8 @@ void PlayLevel(int levelID, GameData& data) {
 void ChooseFromBoot(const BootChoice& choice) {
   auto once = std::make_shared<engine::SubscriptionId>();
   *once = engine::SceneManager::sceneLoaded().Subscribe([choice, once](engine::Scene& scene) {
-    if (scene.name() != "menu") return;
+    const bool earlierRun = scene.name() == kEarlierRunScene;
+    if (scene.name() != "menu" && !earlierRun) return;
     engine::SceneManager::sceneLoaded().Unsubscribe(*once);
     GameData* data = GameData::instance();
     PlayerPersistentData* player = PlayerPersistentData::instance();
@@ -84,6 +95,12 @@ void ChooseFromBoot(const BootChoice& choice) {
     }
     ApplyItems(choice, *data, *player);
     if (!choice.level) return;
+    if (earlierRun) {
+      // Opened at start: its run has not spawned yet and plays the chosen level.
+      if (!ChooseLevel(*choice.level, *data))
+        engine::Log::Error("there is no level {}; the first level plays", *choice.level);
+      return;
+    }
     // The menu is only passed through: its title showcase does not play, so the run draws
     // the same random numbers as it would from a menu without one.
     if (TumbraVisualMenu::Instance) TumbraVisualMenu::Instance->SetEnabled(false);

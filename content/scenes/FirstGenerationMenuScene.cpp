@@ -2,6 +2,7 @@
 
 #include "content/scenes/PersistentServices.h"
 #include "content/screens/first_generation/FirstGenerationPanels.h"
+#include "content/screens/first_generation/MenuShopPanel.h"
 #include "engine/core/Engine.h"
 
 void BuildFirstGenerationMenuScene(engine::Scene& /*scene*/) {
@@ -14,4 +15,5 @@ void BuildFirstGenerationMenuScene(engine::Scene& /*scene*/) {
   BuildLuckySpinPanel(menu);
   BuildOnlineBonusPanel(menu);
   BuildUpgradePanel(menu);
+  BuildMenuShopPanel(menu);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/game/RunScreenTest.h"
 
+#include "content/scenes/FirstGenerationRunScene.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/PersistentServices.h"
 #include "content/screens/run/RunScreens.h"
@@ -37,6 +38,8 @@ void RunScreenTest::StartRun(int levelID, const std::string& scene) {
   ASSERT_TRUE(data->levelPrefab && data->levelPrefab->levelID == levelID);
   if (engine::SceneManager::BuildIndexOf("gameplay") < 0)
     engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
+  if (engine::SceneManager::BuildIndexOf("first-generation-run") < 0)
+    engine::SceneManager::AddToBuildList("first-generation-run", BuildFirstGenerationRunScene);
   engine::SceneManager::LoadScene(scene);
   ASSERT_TRUE(FramesUntil(
       [] {
