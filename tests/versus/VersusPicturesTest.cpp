@@ -18,7 +18,7 @@ class VersusHudPicturesTest : public VersusFixture {
   VersusHudPicturesTest() { EXPECT_TRUE(DrawOnSoftwareScreen()); }
 };
 
-TEST_F(VersusHudPicturesTest, TheMatchBeforeTheLaunchIsDrawn) {
+TEST_F(VersusHudPicturesTest, TheMatchAndItsEndScreenAreDrawn) {
   SetUpMatch();
   PlayerPersistentData::instance()->GainKit("KIT3", 2);
   match().ResetSimulate();  // the grid shows the stock
@@ -26,6 +26,14 @@ TEST_F(VersusHudPicturesTest, TheMatchBeforeTheLaunchIsDrawn) {
   const auto hud = Shot("versus_hud");
   ASSERT_TRUE(hud);
   EXPECT_GT(DistinctColours(*hud), 60u);
+
+  match().scoreP1.addScore(4200, SCORE_TYPE::DAMAGE, true);
+  match().scoreP2.addScore(1300, SCORE_TYPE::AIR, false);
+  match().endGame(MatchEnd::Clock);
+  RunReal(3.0f);
+  const auto end = Shot("versus_end");
+  ASSERT_TRUE(end);
+  EXPECT_GT(DistinctColours(*end), 60u);
 }
 
 class VersusMenuPicturesTest : public MenuTest {

@@ -75,12 +75,15 @@ VersusEndScreen BuildVersusEndScreen(engine::Transform& canvas) {
   BuildColumn(body, screen.p1, -240.0f);
   BuildColumn(body, screen.p2, 240.0f);
 
-  engine::RectTransform& barNode = ui_parts::Node("Share", body, {0.0f, -430.0f}, {860.0f, 40.0f});
+  // Below the last row; the bar's fill stretches over the share it shows.
+  engine::RectTransform& barNode = ui_parts::Node("Share", body, {0.0f, -415.0f}, {860.0f, 40.0f});
   ui_parts::Picture("Back", barNode.transform(), "ui/bar_frame", {0.0f, 0.0f}, {860.0f, 40.0f})
       .raycastTarget = false;
   engine::Image& fill =
       ui_parts::Picture("Fill", barNode.transform(), "ui/bar_fill", {0.0f, 0.0f}, {860.0f, 40.0f});
   fill.raycastTarget = false;
+  fill.rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  fill.rectTransform().SetSizeDelta({0.0f, 0.0f});
   auto& slider = barNode.gameObject().AddComponent<engine::Slider>();
   slider.fillRect = fill.gameObject().GetComponent<engine::RectTransform>();
   slider.SetInteractable(false);
@@ -88,7 +91,7 @@ VersusEndScreen BuildVersusEndScreen(engine::Transform& canvas) {
 
   const engine::Ref<UIScene> panel = popup.scene;
   screen.x2CoinButton =
-      &Button(body, "X2Coin", "ui/button_green", "ui/ingame/icon_video", {0.0f, -330.0f},
+      &Button(body, "X2Coin", "ui/button_green", "ui/ingame/icon_video", {0.0f, -530.0f},
               "Watch Video Reward", screen, [](auto& s) { s.X2Coin(); });
   screen.tomenuButton =
       &Button(body, "ToMenu", "ui/ingame/button_red", "ui/ingame/icon_home", {318.0f, -530.0f},
