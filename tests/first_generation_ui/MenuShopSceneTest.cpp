@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "first_generation_ui/shop/MenuShopUI.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/widgets/AnimatedButton.h"
@@ -34,6 +35,18 @@ TEST_F(MenuShopSceneTest, TheMenusShopButtonOpensTheDollsAndItsCloseButtonComesB
   Frames(2, 0.02f);
   EXPECT_TRUE(shop.menuPanel->activeSelf());
   EXPECT_FALSE(shop.shopdialog->activeInHierarchy());
+}
+
+TEST_F(MenuShopSceneTest, TheShopIsDrawnWithItsCategoriesAndCells) {
+  ASSERT_TRUE(DrawOnSoftwareScreen());
+  OpenScene();
+  store().SetCoin(1000);
+  MenuShopUI& shop = Find<MenuShopUI>();
+  shop.ShowShopVehicle();
+  Run(1.0f);
+  const auto shot = Shot("first_generation_shop");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(DistinctColours(*shot), 60u);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ constexpr glm::vec2 kButtonSize{280.0f, 120.0f};
 // One counted row: its caption at the left, its value at the right.
 engine::Ref<TextLabel> Row(engine::Transform& body, int line, engine::Ref<TextLabel>& caption) {
   const float y = 320.0f - 74.0f * static_cast<float>(line);
-  TextLabel& name = Text("Caption", body, 38, {-160.0f, y}, {520.0f, 64.0f});
+  TextLabel& name = Text("Caption", body, 38, {-160.0f, y}, {520.0f, 64.0f}, kInk);
   if (auto* text = name.gameObject().GetComponent<engine::Text>())
     text->alignment = engine::TextAnchor::MiddleLeft;
   caption = name;
-  return &Text("Value", body, 40, {280.0f, y}, {300.0f, 64.0f});
+  return &Text("Value", body, 40, {280.0f, y}, {300.0f, 64.0f}, kInk);
 }
 
 template <class Screen>
@@ -91,6 +91,8 @@ FirstGenerationEndgame BuildFirstGenerationEndgame(engine::Transform& canvas,
   AnimatedButton& unlock =
       CaptionButton("Unlock", grid, "btn_xanh_duong", {}, kButtonSize, screen.lbLevelPrice,
                     Call(screen, &EndgameUIController::UnlockLevel));
+  ui_parts::Picture("Coin", unlock.transform(), "ui/coin", {-100.0f, 4.0f}, {56.0f, 56.0f})
+      .raycastTarget = false;
   AnimatedButton& tryMore =
       KitButton("TryMore", grid, "btn_xanh_duong", {}, kButtonSize, "Try again",
                 Call(screen, &EndgameUIController::WatchAdTryOnceMore));

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr glm::vec2 kPanelSize{1000.0f, 1200.0f};
-constexpr glm::vec2 kViewSize{960.0f, 960.0f};
+constexpr glm::vec2 kViewSize{960.0f, 900.0f};
 constexpr int kColumns = 3;
 
 }  // namespace
@@ -28,7 +28,7 @@ IngameShopUI& BuildFirstGenerationPicker(engine::Transform& canvas) {
   picker.lbBanner =
       &first_generation_run_parts::Text("Banner", body, 60, {0.0f, 530.0f}, {800.0f, 100.0f});
 
-  engine::RectTransform& view = ui_parts::Node("View", body, {0.0f, -30.0f}, kViewSize);
+  engine::RectTransform& view = ui_parts::Node("View", body, {0.0f, -90.0f}, kViewSize);
   view.gameObject().AddComponent<engine::RectMask2D>();
   auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
   scroll.horizontal = false;

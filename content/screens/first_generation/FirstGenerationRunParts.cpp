@@ -19,8 +19,9 @@ AnimatedButton& CaptionButton(std::string name, engine::Transform& parent, const
 }
 
 TextLabel& Text(std::string name, engine::Transform& parent, int fontSize, glm::vec2 position,
-                glm::vec2 size) {
-  return ingame_parts::BoundLabel(std::move(name), parent, fontSize, position, size);
+                glm::vec2 size, engine::Color color) {
+  return ingame_parts::BoundLabel(std::move(name), parent, fontSize, position, size,
+                                  engine::TextAnchor::MiddleCenter, color);
 }
 
 }  // namespace first_generation_run_parts

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Color.h"
 #include "foundation/widgets/AnimatedButton.h"
 #include "foundation/widgets/TextLabel.h"
 
@@ -17,8 +18,11 @@ namespace first_generation_run_parts {
 AnimatedButton& CaptionButton(std::string name, engine::Transform& parent, const char* sprite,
                               glm::vec2 position, glm::vec2 size, engine::Ref<TextLabel>& caption,
                               std::function<void()> act);
+// The dark text of the older look's light panels.
+inline constexpr engine::Color kInk{0.11f, 0.11f, 0.11f, 1.0f};
+
 // A label the game or the language pack sets.
 TextLabel& Text(std::string name, engine::Transform& parent, int fontSize, glm::vec2 position,
-                glm::vec2 size);
+                glm::vec2 size, engine::Color color = engine::Color::white());
 
 }  // namespace first_generation_run_parts

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "first_generation_ui/run/EndgameUIController.h"
 #include "first_generation_ui/run/IngameMultilang.h"
@@ -20,6 +21,7 @@
 #include "gameplay/screens/IngameUIController.h"
 #include "gameplay/screens/Recycled_IngameShopUI.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/MenuTest.h"
 #include "tests/support/game/RunScreenTest.h"
 
 namespace {
@@ -232,6 +234,24 @@ TEST_F(FirstGenerationRunTest, CaptionsComeFromThePackWithTheScoreAndBestColons)
   captions->ChangeLanguage(nlohmann::json{{"score", "Punkte"}});
   EXPECT_EQ(captions->lbScore->text(), "Punkte:");
   EXPECT_EQ(captions->lbPose->text(), "nextpose") << "a phrase the pack lacks shows its key";
+}
+
+TEST_F(FirstGenerationRunTest, TheEarlierRunScreensAreDrawn) {
+  ASSERT_TRUE(DrawOnSoftwareScreen());
+  StartRun(1, kScene);
+  const auto expectDrawn = [this](const char* name) {
+    Frames(30);
+    const auto shot = Shot(name);
+    ASSERT_TRUE(shot) << name;
+    EXPECT_GT(DistinctColours(*shot), 60u) << name;
+  };
+  expectDrawn("first_generation_run");
+  run().selectVehicles();
+  expectDrawn("first_generation_picker");
+  engine::GameObject::Find("IngameShopUI")->GetComponent<IngameShopUI>()->hide();
+  EndRunWithScore(9000);
+  ASSERT_TRUE(Paid());
+  expectDrawn("first_generation_endgame");
 }
 
 }  // namespace
