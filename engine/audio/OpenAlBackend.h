@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct OpenAlLibrary;
+
 // Sound through OpenAL Soft: one device and context, non-positional sources drawn from a
 // pool, and one buffer per clip while the clip lives. One instance at a time (OpenAL has
 // one current context per process).
@@ -54,6 +56,7 @@ class OpenAlBackend final : public AudioBackend {
   static constexpr std::size_t kMaxSources = 128;
 
   std::unique_ptr<Device> device_;
+  const OpenAlLibrary& al_;
   VoiceSlots<Voice> voices_;
   std::vector<Voice> draining_;  // released, playing out
   std::vector<unsigned> spare_;  // sources ready for reuse

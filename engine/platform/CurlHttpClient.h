@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct CurlLibrary;
+
 // HTTP on libcurl's multi interface: no thread of its own; Poll moves every transfer on
 // without blocking. Only http and https are fetched (redirects included), a body longer
 // than the request's cap fails the transfer, and offline every request fails.
@@ -32,7 +34,8 @@ class CurlHttpClient final : public HttpClient {
   void Finish(Transfer& transfer, int result);
 
   bool offline_;
-  void* multi_ = nullptr;  // CURLM
+  const CurlLibrary* curl_ = nullptr;  // null: libcurl could not be loaded
+  void* multi_ = nullptr;              // CURLM
   std::vector<std::unique_ptr<Transfer>> transfers_;
   HttpRequestId nextId_ = 0;
   CallbackScope scope_;
