@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastBatch.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawContext.h"
 
@@ -121,13 +123,43 @@ void ParticleSystem::EmitBursts(float from, float to) {
     }
 }
 
-void ParticleSystem::MoveColliding(Particle& p, glm::vec3 step) const {
+namespace {
+
+// How far off a surface a landed particle keeps the middle of its picture.
+float Lift(float size) {
+  return size * 0.3f;
+}
+
+}  // namespace
+
+void ParticleSystem::MoveAllColliding(float seconds) {
+  if (particles_.empty()) return;
+  // The region every particle's ray stays in, searched for colliders once.
+  glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const Particle& p : particles_) {
+    const glm::vec2 from(p.position);
+    const float reach = glm::length(glm::vec2(p.velocity)) * seconds + Lift(p.size);
+    lo = glm::min(lo, from - reach);
+    hi = glm::max(hi, from + reach);
+  }
+  Bounds region;
+  region.center = glm::vec3((lo + hi) * 0.5f, 0.0f);
+  region.extents = glm::vec3((hi - lo) * 0.5f, 0.0f);
+  const RaycastBatch rays(region, collidesWith, QueryTriggerInteraction::Ignore);
+  for (Particle& p : particles_) {
+    if (rays.empty())
+      p.position += p.velocity * seconds;
+    else
+      MoveColliding(rays, p, p.velocity * seconds);
+  }
+}
+
+void ParticleSystem::MoveColliding(const RaycastBatch& rays, Particle& p, glm::vec3 step) const {
   const float length = glm::length(glm::vec2(step));
   if (length <= 0.0f) return;
   const glm::vec3 direction = step / length;
-  const float lift = p.size * 0.3f;  // keeps the picture's middle off the surface
-  const auto hit = Physics::Raycast(p.position, {glm::vec2(direction), 0.0f}, length + lift,
-                                    collidesWith, QueryTriggerInteraction::Ignore);
+  const float lift = Lift(p.size);
+  const auto hit = rays.Raycast(p.position, {glm::vec2(direction), 0.0f}, length + lift);
   if (!hit) {
     p.position += step;
     return;
@@ -150,11 +182,9 @@ void ParticleSystem::Simulate(float seconds) {
   for (Particle& p : particles_) {
     p.age += seconds;
     p.velocity += fall * seconds;
-    if (collide)
-      MoveColliding(p, p.velocity * seconds);
-    else
-      p.position += p.velocity * seconds;
+    if (!collide) p.position += p.velocity * seconds;
   }
+  if (collide) MoveAllColliding(seconds);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
   if (!isEmitting()) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class RaycastBatch;
+
 // A value picked uniformly between min and max (engine::Random, so seeded runs repeat).
 struct FloatRange {
   float min = 0.0f;
@@ -128,8 +130,11 @@ class ParticleSystem final : public Renderer {
 
  private:
   void EmitBursts(float from, float to);
+  // Moves every particle by its velocity over `seconds`, landing on the colliders of
+  // collidesWith.
+  void MoveAllColliding(float seconds);
   // Moves `p` by `step`, stopping it on the first collider in the way.
-  void MoveColliding(Particle& p, glm::vec3 step) const;
+  void MoveColliding(const RaycastBatch& rays, Particle& p, glm::vec3 step) const;
 
   std::vector<Particle> particles_;
   bool playing_ = false;

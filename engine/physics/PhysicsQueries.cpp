@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastBatch.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/B2Convert.h"
 #include "engine/physics/internal/Finite.h"
@@ -132,6 +133,25 @@ std::vector<Collider*> PointColliders(const glm::vec3& point, std::uint32_t mask
   return out;
 }
 
+// How far along a ray (units, `length` in all) a hit at `fraction` of it lies.
+float HitDistance(const b2Fixture& fixture, glm::vec2 normal, float fraction, float length,
+                  glm::vec2 direction) {
+  float distance = fraction * length;
+  if (fixture.GetType() == b2Shape::e_polygon) {
+    // The ray met the polygon's core; the outline lies one skin further out.
+    const float facing = std::max(std::abs(glm::dot(normal, direction)), 0.25f);
+    distance = std::max(0.0f, distance - FromB2(b2_polygonRadius) / facing);
+  }
+  return distance;
+}
+
+// The segment a ray cast tests (metres): from the origin, `reach` units along `unit`.
+struct RaySegment {
+  b2Vec2 start, end;
+  RaySegment(const glm::vec3& origin, glm::vec2 unit, float reach)
+      : start(ToB2(origin)), end(ToB2(glm::vec2(origin) + unit * reach)) {}
+};
+
 // The nearest hit of every collider along a ray.
 class RayCollector final : public b2RayCastCallback {
  public:
@@ -143,12 +163,7 @@ class RayCollector final : public b2RayCastCallback {
     Collider* c = filter_.Accept(*fixture);
     if (!c) return -1.0f;
     const glm::vec2 n(normal.x, normal.y);
-    float distance = fraction * length_;
-    if (fixture->GetType() == b2Shape::e_polygon) {
-      // The ray met the polygon's core; the outline lies one skin further out.
-      const float facing = std::max(std::abs(glm::dot(n, direction_)), 0.25f);
-      distance = std::max(0.0f, distance - FromB2(b2_polygonRadius) / facing);
-    }
+    const float distance = HitDistance(*fixture, n, fraction, length_, direction_);
     auto it = std::find_if(hits.begin(), hits.end(),
                            [c](const RaycastHit& h) { return h.collider.get() == c; });
     if (it == hits.end())
@@ -193,9 +208,9 @@ std::vector<RaycastHit> CastRay(const glm::vec3& origin, const glm::vec3& direct
     float reach = maxDistance;
     if (!std::isfinite(reach)) reach = FromB2(Reach(world.world(), ToB2(origin)));
     RayCollector collector(FilterFor(world, mask, triggers), unit, reach);
-    const b2Vec2 start = ToB2(origin);
-    const b2Vec2 end = ToB2(glm::vec2(origin) + unit * reach);
-    if (b2DistanceSquared(start, end) > 0.0f) world.world().RayCast(&collector, start, end);
+    const RaySegment segment(origin, unit, reach);
+    if (b2DistanceSquared(segment.start, segment.end) > 0.0f)
+      world.world().RayCast(&collector, segment.start, segment.end);
     hits = std::move(collector.hits);
     for (RaycastHit& hit : hits)
       hit.point = glm::vec3(glm::vec2(origin) + unit * hit.distance, origin.z);
@@ -320,6 +335,79 @@ std::optional<RaycastHit> Physics::BoxCast(const glm::vec3& center, const glm::v
   }
   if (best) best->rigidbody = best->collider->attachedRigidbody();
   return best;
+}
+
+// ---- RaycastBatch ---------------------------------------------------------------------------
+
+namespace {
+constexpr std::size_t kMaxBatchCandidates = 64;
+}  // namespace
+
+RaycastBatch::RaycastBatch(const Bounds& region, std::uint32_t layerMask,
+                           QueryTriggerInteraction triggers)
+    : layerMask_(layerMask), triggers_(triggers) {
+  if (!Finite(region.center) || !Finite(region.extents)) return;
+  WorldCore& world = WorldCore::Current();
+  world.SyncTransforms();
+  struct Gather final : b2QueryCallback {
+    QueryFilter filter;
+    std::vector<Candidate>& list;
+    bool& crowded;
+    Gather(QueryFilter f, std::vector<Candidate>& l, bool& c) : filter(f), list(l), crowded(c) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+      if (Collider* c = filter.Accept(*fixture)) list.push_back({fixture, c});
+      crowded = list.size() > kMaxBatchCandidates;
+      return !crowded;
+    }
+  } gather(FilterFor(world, layerMask, triggers), candidates_, crowded_);
+  // A margin for the rounding between units and metres.
+  const glm::vec2 margin = glm::abs(glm::vec2(region.extents)) * 1e-3f + glm::vec2(1e-3f);
+  b2AABB box;
+  box.lowerBound = ToB2(glm::vec2(region.min()) - margin);
+  box.upperBound = ToB2(glm::vec2(region.max()) + margin);
+  world.world().QueryAABB(&gather, box);
+  if (crowded_) candidates_.clear();
+}
+
+std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance) const {
+  const glm::vec2 flat(direction);
+  const float length = glm::length(flat);
+  // Point queries, endless rays and crowded regions take the world's own path.
+  if (crowded_ || !(length > 1e-6f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance))
+    return Physics::Raycast(origin, direction, maxDistance, layerMask_, triggers_);
+  if (candidates_.empty() || !Finite(origin) || !Finite(flat)) return std::nullopt;
+  const glm::vec2 unit = flat / length;
+  const RaySegment segment(origin, unit, maxDistance);
+  if (!(b2DistanceSquared(segment.start, segment.end) > 0.0f)) return std::nullopt;
+  b2RayCastInput input;
+  input.p1 = segment.start;
+  input.p2 = segment.end;
+  input.maxFraction = 1.0f;
+  b2AABB span;
+  span.lowerBound = b2Min(segment.start, segment.end);
+  span.upperBound = b2Max(segment.start, segment.end);
+  const Candidate* best = nullptr;
+  RaycastHit hit;
+  for (const Candidate& candidate : candidates_) {
+    const b2Fixture& fixture = *candidate.fixture;
+    for (int32 child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+      if (!b2TestOverlap(span, fixture.GetAABB(child))) continue;
+      b2RayCastOutput output;
+      if (!fixture.RayCast(&output, input, child)) continue;
+      const glm::vec2 n(output.normal.x, output.normal.y);
+      const float distance = HitDistance(fixture, n, output.fraction, maxDistance, unit);
+      if (best && hit.distance <= distance) continue;
+      best = &candidate;
+      hit.normal = glm::vec3(n, 0.0f);
+      hit.distance = distance;
+    }
+  }
+  if (!best) return std::nullopt;
+  hit.collider = best->collider;
+  hit.rigidbody = best->collider->attachedRigidbody();
+  hit.point = glm::vec3(glm::vec2(origin) + unit * hit.distance, origin.z);
+  return hit;
 }
 
 }  // namespace engine

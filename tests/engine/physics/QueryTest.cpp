@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/physics/RaycastBatch.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 using namespace engine;
@@ -102,6 +103,59 @@ TEST_F(QueryTest, RaysHonourLengthOriginAndTheGlobalTriggerSetting) {
   EXPECT_EQ(all[1].collider->gameObject().name(), "middle");
   EXPECT_EQ(all[2].collider->gameObject().name(), "far");
   EXPECT_LT(all[0].distance, all[1].distance);
+}
+
+// Rays of one region cast as a batch answer as Physics::Raycast does: the same collider, point,
+// normal and distance, with masks, triggers, polygons (whose skin the distance leaves out) and
+// circles, rays from inside a collider, short rays and misses; a crowded region too.
+TEST_F(QueryTest, BatchedRaysAnswerAsSingleRays) {
+  ThreeInARow();
+  Ball("ball", {7.0f, 2.0f}, 0.75f);
+  Box("slope", {12.0f, -2.0f}, {3.0f, 0.5f}, 0.0f, 25.0f);
+  struct Ray {
+    glm::vec2 origin, direction;
+    float length;
+  };
+  const Ray rays[] = {
+      {{0.0f, 0.2f}, {1.0f, 0.0f}, 20.0f},   {{0.0f, 0.2f}, {1.0f, 0.0f}, 4.4f},
+      {{7.0f, 5.0f}, {0.0f, -1.0f}, 6.0f},   {{6.0f, 3.0f}, {0.6f, -0.8f}, 3.0f},
+      {{10.0f, 0.0f}, {1.0f, 0.0f}, 8.0f},   {{12.0f, 1.0f}, {0.0f, -1.0f}, 4.0f},
+      {{13.5f, 1.0f}, {-0.3f, -1.0f}, 4.0f}, {{0.0f, 3.5f}, {1.0f, 0.0f}, 20.0f},
+      {{9.0f, 0.0f}, {0.0f, 0.0f}, 1.0f},    {{16.0f, 0.0f}, {-1.0f, 0.0f}, 0.4f},
+  };
+  const Bounds region{{8.0f, 0.0f, 0.0f}, {9.0f, 6.0f, 0.0f}};
+  for (const std::uint32_t mask : {kAll, (1u << kMiddle) | 1u, 1u << kFar})
+    for (const auto triggers :
+         {QueryTriggerInteraction::Collide, QueryTriggerInteraction::Ignore}) {
+      const RaycastBatch batch(region, mask, triggers);
+      EXPECT_FALSE(batch.empty());
+      for (const Ray& ray : rays) {
+        SCOPED_TRACE(::testing::Message()
+                     << "mask " << mask << ", ray from " << ray.origin.x << ", " << ray.origin.y);
+        const glm::vec3 origin(ray.origin, 0.0f), direction(ray.direction, 0.0f);
+        const auto single = Physics::Raycast(origin, direction, ray.length, mask, triggers);
+        const auto batched = batch.Raycast(origin, direction, ray.length);
+        ASSERT_EQ(batched.has_value(), single.has_value());
+        if (!single) continue;
+        EXPECT_EQ(batched->collider.get(), single->collider.get());
+        EXPECT_EQ(batched->rigidbody.get(), single->rigidbody.get());
+        EXPECT_EQ(batched->distance, single->distance);
+        EXPECT_EQ(batched->point, single->point);
+        EXPECT_EQ(batched->normal, single->normal);
+      }
+    }
+
+  EXPECT_TRUE(RaycastBatch(Bounds{{0.0f, -20.0f, 0.0f}, {3.0f, 3.0f, 0.0f}}, kAll).empty());
+  EXPECT_TRUE(RaycastBatch(region, 1u << 3).empty()) << "no collider on the layer";
+
+  // More colliders in the region than a batch tests one by one: rays go through the world.
+  for (int i = 0; i < 80; ++i) Ball("pebble", {-20.0f + 0.5f * static_cast<float>(i), 8.0f}, 0.1f);
+  const RaycastBatch crowded(Bounds{{0.0f, 6.0f, 0.0f}, {30.0f, 3.0f, 0.0f}}, kAll);
+  EXPECT_FALSE(crowded.empty());
+  const auto down = crowded.Raycast({-10.0f, 9.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 5.0f);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->collider->gameObject().name(), "pebble");
+  EXPECT_NEAR(down->distance, 0.9f, 0.01f);
 }
 
 TEST_F(QueryTest, ZeroLengthRaysArePointQueries) {
