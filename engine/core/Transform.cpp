@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -68,8 +67,12 @@ Transform& Transform::root() {
 
 glm::mat4 Transform::localToWorldMatrix() const {
   if (localToWorldKnown_) return localToWorld_;
-  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  // Translation * rotation * scale, put together directly: the same entries as multiplying
+  // the three matrices out, without the two products.
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f),
+                        glm::vec4(r[1] * localScale_.y, 0.0f),
+                        glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
   const Transform* p = parent();
   localToWorld_ = p ? p->localToWorldMatrix() * local : local;
   localToWorldKnown_ = true;

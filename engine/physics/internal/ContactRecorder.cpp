@@ -31,6 +31,33 @@ void CombineMaterials(b2Contact& contact) {
       PhysicsMaterial::Combine(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine));
 }
 
+// The normal of the contact's world manifold, from A to B: what b2Contact::GetWorldManifold
+// computes first, the same way, without the points it goes on to place (one call per contact
+// in every velocity solve).
+b2Vec2 WorldNormal(b2Contact& contact) {
+  const b2Manifold& m = *contact.GetManifold();
+  if (m.pointCount == 0) return b2Vec2(0.0f, 0.0f);
+  const b2Transform& xfA = contact.GetFixtureA()->GetBody()->GetTransform();
+  const b2Transform& xfB = contact.GetFixtureB()->GetBody()->GetTransform();
+  switch (m.type) {
+    case b2Manifold::e_circles: {
+      b2Vec2 normal(1.0f, 0.0f);
+      const b2Vec2 pointA = b2Mul(xfA, m.localPoint);
+      const b2Vec2 pointB = b2Mul(xfB, m.points[0].localPoint);
+      if (b2DistanceSquared(pointA, pointB) > b2_epsilon * b2_epsilon) {
+        normal = pointB - pointA;
+        normal.Normalize();
+      }
+      return normal;
+    }
+    case b2Manifold::e_faceA:
+      return b2Mul(xfA.q, m.localNormal);
+    case b2Manifold::e_faceB:
+      return -b2Mul(xfB.q, m.localNormal);
+  }
+  return b2Vec2(0.0f, 0.0f);
+}
+
 }  // namespace
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
@@ -67,15 +94,13 @@ void ContactRecorder::EndContact(b2Contact* contact) {
 
 void ContactRecorder::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
   try {
-    b2WorldManifold world;
-    contact->GetWorldManifold(&world);
-    const b2Vec2 tangent = b2Cross(world.normal, 1.0f);
+    const b2Vec2 normal = WorldNormal(*contact);
+    const b2Vec2 tangent = b2Cross(normal, 1.0f);
     ContactImpulseRecord record;
     record.colliderA = UnpackId(contact->GetFixtureA()->GetUserData().pointer);
     record.colliderB = UnpackId(contact->GetFixtureB()->GetUserData().pointer);
     for (int i = 0; i < impulse->count; ++i)
-      record.onB +=
-          impulse->normalImpulses[i] * world.normal + impulse->tangentImpulses[i] * tangent;
+      record.onB += impulse->normalImpulses[i] * normal + impulse->tangentImpulses[i] * tangent;
     impulses_.push_back(record);
   } catch (...) {
     failed_ = true;

@@ -143,6 +143,7 @@ void WorldCore::AddBody(Rigidbody& rb) {
   s.world = this;
   s.index = bodies_.size();
   bodies_.emplace_back(&rb);
+  ++bodyChanges_;
   s.body = world_->CreateBody(&def);
   s.z = position.z;
   s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
@@ -173,6 +174,7 @@ void WorldCore::RemoveBody(Rigidbody& rb) {
   }
   world_->DestroyBody(s.body);  // its joints go with it (SayGoodbye)
   SwapRemove(bodies_, s.index);
+  ++bodyChanges_;
   s = RigidbodyState{};
 }
 
@@ -597,8 +599,35 @@ void WorldCore::EndMoves() {
   movers_.clear();
 }
 
-void WorldCore::WritePoses() {
+void WorldCore::SortWriteOrder() {
   writeOrder_.clear();
+  for (const auto& ref : bodies_)
+    if (Rigidbody* rb = ref.get()) {
+      const GameObject& object = rb->gameObject();
+      writeOrder_.push_back(PoseWrite{DepthOf(object), object.parent(), rb});
+    }
+  // Parents before children, so that a child keeps its own pose; siblings side by side, so
+  // that they share their parent's inverse.
+  std::sort(writeOrder_.begin(), writeOrder_.end(), [](const PoseWrite& a, const PoseWrite& b) {
+    return a.depth != b.depth ? a.depth < b.depth
+                              : std::less<const GameObject*>()(a.parent, b.parent);
+  });
+  writeOrderAt_ = bodyChanges_;
+}
+
+bool WorldCore::WriteOrderHolds() const {
+  if (writeOrderAt_ != bodyChanges_) return false;
+  for (const PoseWrite& write : writeOrder_) {
+    const Rigidbody* rb = write.body.get();
+    if (!rb) return false;
+    const GameObject& object = rb->gameObject();
+    if (object.parent() != write.parent || DepthOf(object) != write.depth) return false;
+  }
+  return true;
+}
+
+void WorldCore::WritePoses() {
+  const std::uint64_t changesBefore = Transform::changeCount();
   for (const auto& ref : bodies_) {
     Rigidbody* rb = ref.get();
     if (!rb || !rb->physics_->body->IsEnabled()) continue;
@@ -606,24 +635,24 @@ void WorldCore::WritePoses() {
     const float limit = std::max(rb->def_.maxAngularVelocity, 0.0f);
     if (const float w = body.GetAngularVelocity(); std::abs(w) > limit)
       body.SetAngularVelocity(std::copysign(limit, w));
-    const GameObject& object = rb->gameObject();
-    writeOrder_.push_back(PoseWrite{DepthOf(object), object.parent(), rb});
   }
-  // Parents before children, so that a child keeps its own pose; siblings side by side, so
-  // that they share their parent's inverse.
-  std::sort(writeOrder_.begin(), writeOrder_.end(), [](const PoseWrite& a, const PoseWrite& b) {
-    return a.depth != b.depth ? a.depth < b.depth
-                              : std::less<const GameObject*>()(a.parent, b.parent);
-  });
+  if (!WriteOrderHolds()) SortWriteOrder();
   const GameObject* cachedParent = nullptr;
   glm::mat4 toParent(1.0f);
   glm::quat parentInverse(1.0f, 0.0f, 0.0f, 0.0f);
+  bool disabledMoved = false;  // a disabled body whose transform moved with a parent
   for (const PoseWrite& write : writeOrder_) {
-    RigidbodyState& s = *write.body->physics_;
+    Rigidbody* rb = write.body.get();
+    if (!rb) continue;
+    RigidbodyState& s = *rb->physics_;
     const b2Body& body = *s.body;
+    Transform& t = TransformOf(*rb);
+    if (!body.IsEnabled()) {
+      disabledMoved = disabledMoved || t.hasChanged();
+      continue;
+    }
     s.previous = s.current;
     s.current = BodyPose{FromB2(body.GetPosition()), glm::degrees(body.GetAngle())};
-    Transform& t = TransformOf(*write.body);
     if (!body.IsAwake() && !t.hasChanged()) continue;
     const glm::vec3 position(s.current.position, s.z);
     const glm::quat rotation = TurnAboutZ(body.GetTransform().q);
@@ -640,6 +669,10 @@ void WorldCore::WritePoses() {
     }
     t.ClearChanged();
   }
+  // When only these writes moved transforms since the step's sync, the next sync has nothing
+  // to bring in: every body's flag is clear again, and a collider below a body keeps its place
+  // on that body whatever the body does.
+  if (syncedAt_ == changesBefore && !disabledMoved) syncedAt_ = Transform::changeCount();
 }
 
 void WorldCore::BreakJoints() {

@@ -100,6 +100,9 @@ class WorldCore final : private b2DestructionListener {
   void CheckBody(Rigidbody& body);
   void BeginMoves(float dt);
   void EndMoves();
+  // Whether writeOrder_ still holds every body in its place in the hierarchy.
+  bool WriteOrderHolds() const;
+  void SortWriteOrder();
   void WritePoses();
   void BreakJoints();
 
@@ -122,9 +125,12 @@ class WorldCore final : private b2DestructionListener {
   struct PoseWrite {
     int depth;
     const GameObject* parent;
-    Rigidbody* body;
+    Ref<Rigidbody> body;
   };
-  std::vector<PoseWrite> writeOrder_;  // scratch of WritePoses
+  // Every body, parents before children, as of this count of body additions and removals.
+  std::vector<PoseWrite> writeOrder_;
+  std::uint64_t bodyChanges_ = 0;
+  std::uint64_t writeOrderAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

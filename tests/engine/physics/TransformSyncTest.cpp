@@ -108,6 +108,40 @@ TEST_F(TransformSyncTest, ChildBodyKeepsItsOwnPoseWhenItsParentBodyMoves) {
   EXPECT_NEAR(child.transform().position().x, 3.0f, 1e-4f);
 }
 
+TEST_F(TransformSyncTest, BodiesMovedToAnotherParentBetweenStepsKeepTheirOwnPoses) {
+  GameObject& faller = Box("faller", {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+  GameObject& floater = Box("floater", {4.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+  Body(floater).SetUseGravity(false);
+  Steps(5);
+  // The floater goes under the falling body, then the falling body under the floater.
+  floater.transform().SetParent(&faller.transform());
+  Steps(10);
+  EXPECT_NEAR(floater.transform().position().y, 0.0f, 1e-4f) << "it does not fall with it";
+  EXPECT_NEAR(floater.transform().position().x, 4.0f, 1e-4f);
+  floater.transform().SetParent(nullptr);
+  faller.transform().SetParent(&floater.transform());
+  const float before = faller.transform().position().y;
+  Steps(10);
+  EXPECT_LT(faller.transform().position().y, before - 0.5f) << "it still falls";
+  EXPECT_NEAR(faller.transform().position().y, Body(faller).position().y, 1e-4f);
+  EXPECT_NEAR(floater.transform().position().y, 0.0f, 1e-4f);
+}
+
+TEST_F(TransformSyncTest, ADisabledBodyUnderAMovingBodyIsWhereItsTransformIsWhenEnabled) {
+  GameObject& parent = Box("parent", {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+  GameObject& child = Box("child", {3.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+  child.transform().SetParent(&parent.transform());
+  Body(child).SetUseGravity(false);
+  Body(child).SetEnabled(false);
+  Steps(20);
+  const glm::vec3 carried = child.transform().position();
+  EXPECT_LT(carried.y, -1.0f) << "carried down by its parent";
+  Body(child).SetEnabled(true);
+  Physics::SyncTransforms();
+  EXPECT_NEAR(Body(child).position().y, carried.y, 1e-4f);
+  EXPECT_NEAR(Body(child).position().x, carried.x, 1e-4f);
+}
+
 // Moves a kinematic paddle 0.5 units right and turns it 2 degrees every fixed step.
 class Paddle : public Component {
  public:
