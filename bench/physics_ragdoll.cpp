@@ -6,13 +6,14 @@
 // Engine::Frame) and once directly against Box2D, which applies the same spin cap and break
 // checks after each step; both report the time per step. BM_WrapperOverBox2D alternates the
 // two, round after round on the same machine state, and reports the median ratio (the goal
-// is at most 1.05).
+// is at most 1.05). Times are this thread's CPU time, so that other processes on a loaded
+// machine do not count.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <glm/glm.hpp>
 #include <memory>
@@ -408,18 +409,24 @@ struct Box2DScene {
   }
 };
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 template <class Scene>
 double SecondsPerStep(benchmark::State* state) {
   if (state) state->PauseTiming();
   auto scene = std::make_unique<Scene>();
   if (state) state->ResumeTiming();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadCpuSeconds();
   for (int i = 0; i < kSteps; ++i) scene->Step();
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  const double elapsed = ThreadCpuSeconds() - start;
   if (state) state->PauseTiming();
   scene.reset();
   if (state) state->ResumeTiming();
-  return elapsed.count() / kSteps;
+  return elapsed / kSteps;
 }
 
 template <class Scene>
