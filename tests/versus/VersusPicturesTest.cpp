@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/VersusScene.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
 #include "foundation/save/PlayerPersistentData.h"
@@ -8,6 +9,7 @@
 #include "tests/support/game/MenuTest.h"
 #include "tests/versus/VersusFixture.h"
 #include "versus/match/GameControllerOnlineFake.h"
+#include "versus/matchmaking/FindMatchUi.h"
 #include "versus/matchmaking/PvpUI.h"
 
 namespace {
@@ -57,6 +59,23 @@ TEST_F(VersusMenuPicturesTest, TheEntryPanelAndItsNamePopupAreDrawn) {
   const auto entry = Shot("versus_entry");
   ASSERT_TRUE(entry);
   EXPECT_GT(DistinctColours(*entry), 30u);
+}
+
+TEST_F(VersusMenuPicturesTest, TheOpponentSearchAndTheFoundOpponentAreDrawn) {
+  RegisterVersus();
+  store().SetAmountPlay(1);
+  engine::PlayerPrefs::SetInt("IsNewPlayOnline", 1);
+  OpenMenu();
+  hub().PressedPvPBtn();
+  Run(1.5f);
+  const auto searching = Shot("versus_search");
+  ASSERT_TRUE(searching);
+  EXPECT_GT(DistinctColours(*searching), 30u);
+  FindMatchUi::Instance().StartSearch(1.0f);
+  Run(2.5f);
+  const auto found = Shot("versus_found");
+  ASSERT_TRUE(found);
+  EXPECT_GT(DistinctColours(*found), 30u);
 }
 
 }  // namespace
