@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -100,6 +101,10 @@ void Recycled_MenuUIController::Start() {
           if (UIScene* list = MenuScreen(kLevelListScreen)) PressPlayBtn2(*list);
         },
         0.0f);
+  // Back from a run's custom-face button: the face screen.
+  if (gameFlowData && std::exchange(gameFlowData->openCustomFace, false))
+    Invoke(
+        "OpenCustomFace", [this] { PressedFaceCustomBtn(); }, 0.0f);
 }
 
 UIScene* Recycled_MenuUIController::MenuScreen(int index) {

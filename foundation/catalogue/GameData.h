@@ -56,6 +56,7 @@ class GameData : public engine::Component {
   int customFaceIndex = -1;
   float editorPropAngularSpeed = 300.0f;
   bool loadLevelsList = false;
+  bool openCustomFace = false;  // the menu opens on its face screen (the run's face button)
   int simulateCount = 0;
 
   void Awake() override;

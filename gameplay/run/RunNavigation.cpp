@@ -20,4 +20,9 @@ void ToMenu(GameData* data, bool levelList) {
   if (LoadUIAsync* loader = LoadUIAsync::instance()) loader->LoadMenu();
 }
 
+void ToCustomFace(GameData* data) {
+  if (data) data->openCustomFace = true;
+  ToMenu(data, false);
+}
+
 }  // namespace RunNavigation

@@ -10,5 +10,7 @@ namespace RunNavigation {
 void ReloadGameplay(GameData* catalogue);
 // Time back to normal, then the menu scene on its hub or, with `levelList`, its level list.
 void ToMenu(GameData* catalogue, bool levelList);
+// The menu scene on its custom-face screen.
+void ToCustomFace(GameData* catalogue);
 
 }  // namespace RunNavigation

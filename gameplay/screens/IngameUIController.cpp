@@ -16,6 +16,7 @@
 #include "gameplay/screens/RunScreenDoors.h"
 #include "gameplay/screens/SwingingPowerBar.h"
 #include "gameplay/screens/WatchForFreeTrialItem.h"
+#include "gameplay/tutorial/Tutorial.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ void IngameUIController::OfferFreeTrial() {
   WatchForFreeTrialItem* offer = WatchForFreeTrialItem::instance();
   const PlayerPersistentData* store = playerData.get();
   if (!offer || !store) return;
-  if (store->ExistTmpItem()) {
+  // A tutorial run is not interrupted by an offer.
+  if (store->ExistTmpItem() && !Tutorial::SequenceDue()) {
     const bool vehicle = engine::Random::Range(0, 2) == 1;
     std::vector<ItemTemplate>& candidates = vehicle ? vehicleList : dollList;
     if (vehicle ? CheckShowFreeTrialVehicle() : CheckShowFreeTrialDoll()) {

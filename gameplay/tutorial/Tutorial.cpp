@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutGroup.h"
@@ -38,6 +39,12 @@ int Tutorial::ChooseSequence(int finishedRuns, TutorialState state) {
   if (state == TutorialState::JustTakeATicket) return 4;
   if (finishedRuns >= 5 && state != TutorialState::Done) return 5;
   return 0;
+}
+
+bool Tutorial::SequenceDue() {
+  const PlayerPersistentData* player = PlayerPersistentData::instance();
+  return player && engine::FindObjectOfType<Tutorial>() &&
+         ChooseSequence(player->CountFinishLevel(), player->TutorialState()) != 0;
 }
 
 void Tutorial::Start() {
@@ -91,8 +98,15 @@ void Tutorial::Unblock() {
   if (engine::RectTransform* hand = indicator.get()) hand->gameObject().SetActive(false);
 }
 
+void Tutorial::Signal() {
+  if (nextActionSignal)
+    ++carriedSignals_;
+  else
+    nextActionSignal = true;
+}
+
 void Tutorial::CompleteStep() {
-  nextActionSignal = true;
+  Signal();
   Unblock();
 }
 
@@ -244,6 +258,10 @@ engine::GameObject* Tutorial::WaitToScreenDetector(engine::GameObject* detector)
 }
 
 engine::GameObject* Tutorial::WaitToCallback() {
+  if (!nextActionSignal && carriedSignals_ > 0) {
+    --carriedSignals_;
+    nextActionSignal = true;
+  }
   return nextActionSignal ? &gameObject() : nullptr;
 }
 

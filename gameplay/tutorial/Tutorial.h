@@ -54,6 +54,8 @@ class Tutorial : public Singleton<Tutorial>,
 
   // 1 to 5, or 0 for none.
   static int ChooseSequence(int finishedRuns, TutorialState state);
+  // An overlay stands in the loaded scenes and the stored progress gives it a sequence.
+  static bool SequenceDue();
 
   void Start() override;
   void OnDestroy() override;
@@ -63,6 +65,9 @@ class Tutorial : public Singleton<Tutorial>,
 
   void Block();
   void Unblock();
+  // Sets the signal from a callback (a click, the run's end). One that comes while the signal
+  // is still set (two ends in one frame) is kept for the next step that waits for a callback.
+  void Signal();
   // The front step's target (null with an empty queue or a step not ready) and its begin.
   engine::GameObject* NextAction(std::function<void()>& begin);
   // Puts `target` under `newParent` at the place and size it has within its screen.
@@ -92,4 +97,5 @@ class Tutorial : public Singleton<Tutorial>,
 
   // Undoes what the current step attached (a button listener, a switched-off handler).
   std::function<void()> stepEnd_;
+  int carriedSignals_ = 0;
 };

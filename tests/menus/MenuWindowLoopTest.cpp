@@ -30,6 +30,8 @@ using testing_support::Shell;
 
 // The game's whole loop in a real window, run by the test below in a child process under
 // Xvfb: boot, launcher, menu, level list, a level, its run to the end, and back to the menu.
+// A new player's first run is the tutorial's: its play card, the lifted launch button, the
+// kit prize, then the lifted menu button.
 class MenuWindowLoop : public testing_support::EngineTest {
  protected:
   // Runs window frames until `done` holds; false after `seconds` of frames without it. The
@@ -111,15 +113,16 @@ TEST_F(MenuWindowLoop, DISABLED_InWindow) {
       },
       20.0f))
       << "the level loads and its run gets ready";
-  // Launch with the power bar's button, as the player does.
+  // Launch with the power bar's button, as the player does, once the tutorial's play card is
+  // tapped; no free-trial offer interrupts the tutorial.
   ASSERT_TRUE(RunUntil([] { return Shown("Dismount"); }, 5.0f)) << "the launch button shows";
-  // A free-trial offer may greet the run: the player turns it down.
+  ASSERT_TRUE(RunUntil([] { return Shown("TutorialPlay"); }, 5.0f)) << "the tutorial starts";
   window_->Run(30);
-  if (Shown("NoTrial")) {
-    ASSERT_TRUE(RunUntil([] { return NoTrialButtonIn(); }, 3.0f)) << "the offer's buttons come in";
-    Tap(&engine::GameObject::Find("NoTrial")->transform());
-    ASSERT_TRUE(RunUntil([] { return !Shown("FreeTrialPopup"); }, 3.0f)) << "the offer closes";
-  }
+  EXPECT_FALSE(Shown("FreeTrialPopup"));
+  Shot(dir, "tutorial_play.png");
+  Tap(&engine::GameObject::Find("TutorialPlay")->transform());
+  ASSERT_FALSE(Shown("TutorialPlay")) << "the card goes with its tap";
+  window_->Run(10);
   Tap(&engine::GameObject::Find("Dismount")->transform());
   ASSERT_TRUE(
       RunUntil([] { return GameController::instance()->State() == GAMESTATE::SIMULATING; }, 5.0f))
@@ -128,6 +131,10 @@ TEST_F(MenuWindowLoop, DISABLED_InWindow) {
   if (!RunUntil([] { return GameController::instance()->State() == GAMESTATE::POSTGAME; }, 15.0f))
     GameController::instance()->endGame(RunEnd::Rest);
   ASSERT_EQ(GameController::instance()->State(), GAMESTATE::POSTGAME);
+  ASSERT_TRUE(RunUntil([] { return Shown("Claim"); }, 5.0f)) << "the kit prize comes first";
+  window_->Run(60);
+  Shot(dir, "tutorial_prize.png");
+  Tap(&engine::GameObject::Find("Claim")->transform());
   ASSERT_TRUE(RunUntil([] { return Shown("ToMenu"); }, 15.0f))
       << "the end-of-run screen counts up and offers its buttons";
   window_->Run(30);
@@ -152,7 +159,8 @@ TEST(MenuWindowLoopTest, BootMenuLevelRunAndBackInAWindow) {
             " --gtest_also_run_disabled_tests --gtest_filter=MenuWindowLoop.DISABLED_InWindow >" +
             log + " 2>&1");
   ASSERT_EQ(code, 0) << ReadText(log);
-  for (const char* name : {"menu.png", "level_list.png", "run_end.png", "menu_again.png"}) {
+  for (const char* name : {"menu.png", "level_list.png", "tutorial_play.png", "tutorial_prize.png",
+                           "run_end.png", "menu_again.png"}) {
     const auto shot = engine::Texture::LoadImageFile(dir.path() + "/" + name);
     ASSERT_TRUE(shot) << name;
     EXPECT_EQ(shot->width(), 540) << name;
@@ -162,7 +170,8 @@ TEST(MenuWindowLoopTest, BootMenuLevelRunAndBackInAWindow) {
     }
   }
   if (const char* keep = std::getenv("TUMBRA_SHOTS_DIR"))
-    for (const char* name : {"menu.png", "level_list.png", "run_end.png", "menu_again.png"})
+    for (const char* name : {"menu.png", "level_list.png", "tutorial_play.png",
+                             "tutorial_prize.png", "run_end.png", "menu_again.png"})
       std::filesystem::copy_file(dir.path() + "/" + name,
                                  std::filesystem::path(keep) / (std::string("window_") + name),
                                  std::filesystem::copy_options::overwrite_existing);

@@ -27,6 +27,7 @@
 #include "services/CanvasOverlay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/TutorialDone.h"
 
 namespace {
 
@@ -185,8 +186,10 @@ TEST_F(NewPlayerWindow, DISABLED_InWindow) {
       << "the claim closes the popup";
   EXPECT_EQ(store.Coin(), Recycled_MenuUIController::kFreeCoins) << "paid once";
 
-  // Every level owned, the list opened and wheeled down to its last card.
+  // Every level owned and the tutorial behind (the menu's loop plays its first run), the list
+  // opened and wheeled down to its last card.
   for (const LevelTemplate& level : GameData::instance()->levelList) store.unlockItem(level.key());
+  StoreTutorialDone(store);
   Click(hub.menuUI->FindDeep("Play"));
   window_->Run(60);
   engine::ScrollRect* list =

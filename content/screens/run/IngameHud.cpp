@@ -11,17 +11,21 @@
 #include "content/screens/run/ItemPicker.h"
 #include "content/screens/run/KitCells.h"
 #include "content/screens/run/MissionNotices.h"
+#include "content/screens/run/MissionWidget.h"
 #include "content/screens/run/PausePanel.h"
 #include "content/screens/run/TrialAndTicket.h"
+#include "content/screens/run/TutorialOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/screens/ClaimPopUp_DataLoad.h"
 #include "foundation/screens/PopUpEvent.h"
 #include "foundation/widgets/CanvasAdapter.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/RunHooks.h"
+#include "gameplay/run/RunNavigation.h"
 #include "gameplay/screens/IngameRefs.h"
 #include "gameplay/screens/IngameUIController.h"
 #include "gameplay/screens/PowerBarEvent.h"
@@ -80,6 +84,21 @@ engine::GameObject& ScorePlate(engine::Transform& parent, IngameUIController& hu
   return plate.gameObject();
 }
 
+// Before the launch, below the kit column: the menu's custom-face screen.
+void CustomFaceButton(engine::Transform& pregame, IngameRefs& refs) {
+  AnimatedButton& face = ui_parts::Button("CustomFaceButton", pregame, "ui/face/button",
+                                          {65.0f, -290.0f}, {kRoundButton, kRoundButton});
+  auto* rect = face.gameObject().GetComponent<engine::RectTransform>();
+  rect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  rect->SetPivot({0.0f, 0.5f});
+  face.onClick().Subscribe(face, [] {
+    const GameController* run = GameController::instance();
+    if (run && run->State() == GAMESTATE::PREGAME_READY)
+      RunNavigation::ToCustomFace(GameData::instance());
+  });
+  refs.customFaceBtn = &face.gameObject();
+}
+
 }  // namespace
 
 IngameUIController& BuildIngameHud(GameController& run) {
@@ -130,6 +149,7 @@ IngameUIController& BuildIngameHud(GameController& run) {
   refs.kitGrid = &kits.grid;
   refs.leftGrid = &kits.column;
   refs.kit2Btn = kits.kit2;
+  CustomFaceButton(pregame.transform(), refs);
 
   // During the flight.
   engine::RectTransform& flight = ui_parts::FullNode("BottomSimulating", canvas);
@@ -174,6 +194,11 @@ IngameUIController& BuildIngameHud(GameController& run) {
     live->pauseGame();
     if (pauseTarget) PopUpEvent::Instance().OnOpenClick(*pauseTarget);
   });
+
+  BuildMissionWidget(canvas);
+  // Over the HUD, the end screen and the pause panel; the popups that ask for an answer (the
+  // rate popup, the reward popup with the tutorial's prizes) stay above it.
+  BuildTutorialOverlay(canvas, refs);
 
   RatePanel& rate = BuildRatePopup(canvas);
   RunHooks::showRatePanel().Subscribe(rate, [target = engine::Ref<RatePanel>(rate)] {

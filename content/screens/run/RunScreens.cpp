@@ -2,10 +2,8 @@
 
 #include "content/scenes/GameplayScene.h"
 #include "content/screens/run/IngameHud.h"
-#include "content/screens/run/MissionWidget.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/camera/IngameCamera.h"
-#include "gameplay/screens/IngameUIController.h"
 
 namespace {
 
@@ -28,7 +26,6 @@ void RegisterRunScreens() {
   registered = true;
   ExtendGameplayScene([](GameplaySceneObjects& scene) {
     AddRunCamera(scene.camera);
-    IngameUIController& hud = BuildIngameHud(scene.controller);
-    BuildMissionWidget(hud.transform());
+    BuildIngameHud(scene.controller);
   });
 }

@@ -20,6 +20,7 @@
 #include "gameplay/vehicles/Vehicle.h"
 #include "menus/pager/ScrollEvent.h"
 #include "tests/support/game/RunScreenTest.h"
+#include "tests/support/game/TutorialDone.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class ItemPickerTest : public RunScreenTest {
  protected:
   // The shopping cart builds a bare vehicle while the catalogue has no template for it.
   ItemPickerTest() {
-    player();
+    StoreTutorialDone(player());
     ItemTemplate& cart = GameData::instance()->vehiclePoolPrefab.front();
     if (!cart.prefab)
       cart.prefab = {"Cart", [](engine::GameObject& root) { root.AddComponent<Vehicle>(); }};

@@ -15,6 +15,7 @@
 #include "gameplay/screens/PowerBarEvent.h"
 #include "gameplay/screens/Recycled_PowerBar.h"
 #include "tests/support/game/RunScreenTest.h"
+#include "tests/support/game/TutorialDone.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ float SweptFill(int frames, float dt) {
 
 class PowerBarTest : public RunScreenTest {
  protected:
+  PowerBarTest() { StoreTutorialDone(player()); }
   // Takes over the pointer: presses and releases go through the canvas's event system.
   engine::ManualPointerSource& Pointer() {
     auto source = std::make_unique<engine::ManualPointerSource>();

@@ -17,6 +17,7 @@
 #include "gameplay/screens/TicketTime.h"
 #include "gameplay/screens/WatchForFreeTrialItem.h"
 #include "tests/support/game/RunScreenTest.h"
+#include "tests/support/game/TutorialDone.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const Clock kNow = LocalDateTime{2026, 12, 29, 22, 0, 0}.ToTimePoint();
 class TrialAndTicketTest : public RunScreenTest {
  protected:
   TrialAndTicketTest() {
+    StoreTutorialDone(player());
     LocalClock::SetNowSource([this] { return now_; });
   }
   ~TrialAndTicketTest() override { LocalClock::SetNowSource({}); }

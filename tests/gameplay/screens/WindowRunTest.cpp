@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/TutorialDone.h"
 
 namespace {
 
@@ -52,13 +53,15 @@ int Count(const engine::Texture& shot, int top, int bottom, Test test) {
 }
 
 // The game command plays level 1 from the boot, launched at a fixed power by the pointer, to
-// its end screen, and saves what the window shows then.
+// its end screen, and saves what the window shows then (a profile past the tutorial, whose
+// dimmed layer would cover the end screen).
 TEST(WindowRunTest, APointerLaunchPlaysALevelToItsEndScreen) {
   if (!std::filesystem::exists(kGame)) GTEST_SKIP() << "game not built: " << kGame;
   if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is missing";
   testing_support::TempDir dir;
   const std::string shot = dir.path() + "/run_end.png";
   const std::string log = dir.path() + "/game.log";
+  StoreTutorialDone(dir.path() + "/data");
   // Leak checks are off for the child only: the window's GL stack keeps allocations to the end.
   const int code = Shell("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
                          kGame + " --level 1 --autolaunch 0.8 --seed 7 --frames 9000 --data-dir " +

@@ -40,11 +40,14 @@ void RunScreenTest::StartRun(int levelID, const std::string& scene) {
     engine::SceneManager::AddToBuildList("gameplay", BuildGameplayScene);
   if (engine::SceneManager::BuildIndexOf("first-generation-run") < 0)
     engine::SceneManager::AddToBuildList("first-generation-run", BuildFirstGenerationRunScene);
+  // A run already standing is replaced at the load; its controller reads as gone from then.
+  const engine::Ref<GameController> previous(GameController::instance());
   engine::SceneManager::LoadScene(scene);
   ASSERT_TRUE(FramesUntil(
-      [] {
+      [&previous] {
         const GameController* live = GameController::instance();
-        return live && live->State() == GAMESTATE::PREGAME_READY && IngameUIController::Instance();
+        return live && live != previous.get() && live->State() == GAMESTATE::PREGAME_READY &&
+               IngameUIController::Instance();
       },
       30));
   Frames(1);
