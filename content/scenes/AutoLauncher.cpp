@@ -23,11 +23,12 @@
 #include "gameplay/run/GameController.h"
 #include "gameplay/screens/IngameRefs.h"
 #include "gameplay/screens/IngameUIController.h"
+#include "gameplay/screens/Recycled_IngameShopUI.h"
 #include "gameplay/screens/RunResultScreen.h"
 #include "gameplay/screens/SwingingPowerBar.h"
-#include "gameplay/screens/Recycled_IngameShopUI.h"
 #include "gameplay/screens/WatchForFreeTrialItem.h"
 #include "gameplay/tutorial/Tutorial.h"
+#include "menus/rate/RatePanel.h"
 
 namespace {
 
@@ -70,6 +71,21 @@ const engine::GameObject* PrizeClaim() {
   const engine::GameObject& button = claim->claimedButton->gameObject();
   const float popup = claim->transform().lossyScale().x;
   return popup > 0.0f && button.transform().lossyScale().x > 0.99f * popup ? &button : nullptr;
+}
+
+// The rate popup while it shows.
+const RatePanel* ShownRatePanel() {
+  const RatePanel* rate = ServiceSlot<RatePanel>::registered();
+  return rate && rate->gameObject().activeInHierarchy() ? rate : nullptr;
+}
+
+// The rate popup's decline button once it has popped in after its delay.
+const engine::GameObject* RateDecline() {
+  const RatePanel* rate = ShownRatePanel();
+  if (!rate || !rate->DeclineBtn) return nullptr;
+  const engine::Transform& decline = *rate->DeclineBtn;
+  return decline.lossyScale().x > 0.99f * rate->transform().lossyScale().x ? &decline.gameObject()
+                                                                           : nullptr;
 }
 
 // The close button of the run's item picker while it shows.
@@ -173,6 +189,14 @@ void AutoLauncher::Update() {
         return;
       }
       if (since_ < quitSeconds) return;
+      // The rate popup covers the end screen: declined, as a player who came to play does.
+      if (ShownRatePanel()) {
+        if (const auto at = CentreOf(RateDecline())) {
+          Say("declining the rate popup");
+          Tap(*at);
+        }
+        return;
+      }
       ++played_;
       // The tutorial asks for the home button: the run ends in the menu.
       if (const auto home = CentreOf(TutorialButton()); home && played_ < runs) {

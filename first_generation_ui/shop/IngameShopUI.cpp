@@ -10,23 +10,6 @@
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/RunHooks.h"
 
-namespace {
-
-const char* TitleOf(SHOP_TYPE kind) {
-  switch (kind) {
-    case SHOP_TYPE::DOLL:
-      return "selectdoll";
-    case SHOP_TYPE::VEHICLE:
-      return "selectvehicle";
-    case SHOP_TYPE::KIT:
-      return "selectkit";
-    default:
-      return "selectprop";
-  }
-}
-
-}  // namespace
-
 void IngameShopUI::Awake() {
   gameFlowData = GameData::instance();
   playerPersistentData = PlayerPersistentData::instance();
@@ -49,7 +32,7 @@ void IngameShopUI::showList(SHOP_TYPE kind, PropPlacer* placer) {
   if (dialog) dialog->SetActive(true);
   placerProccessing = placer;
   t = kind;
-  if (TextLabel* title = lbBanner.get()) title->SetText(PackText(TitleOf(kind)));
+  if (TextLabel* title = lbBanner.get()) title->SetText(PackText(PickerTitleKey(kind)));
   engine::GameObject* cells = grid.get();
   if (!cells) return;
   shop_cells::Clear(*cells);

@@ -32,11 +32,8 @@ void GameController::Awake() {
   if (!ServiceSlot<GameController>::Claim(*this, false)) return;
   gFData = GameData::instance();
   spawner.SetCatalogue(gFData.get());
-  if (const PlayerPersistentData* data = PlayerPersistentData::instance()) {
-    spawner.lastDollID = data->LastDollID();
-    spawner.lastVehicleID = data->LastVehicleID();
-    spawner.lastKitID = data->LastKitID();
-  }
+  if (const PlayerPersistentData* data = PlayerPersistentData::instance())
+    spawner.TakeStoredChoices(*data);
 }
 
 void GameController::OnDestroy() {

@@ -44,6 +44,12 @@ void RunSpawner::SetCatalogue(GameData* catalogue) {
   catalogue_ = catalogue;
 }
 
+void RunSpawner::TakeStoredChoices(const PlayerPersistentData& data) {
+  lastDollID = data.LastDollID();
+  lastVehicleID = data.LastVehicleID();
+  lastKitID = data.LastKitID();
+}
+
 void RunSpawner::SetLevel(Level* level) {
   level_ = level;
 }

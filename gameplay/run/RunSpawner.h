@@ -11,6 +11,7 @@ class Doll;
 class GameData;
 class Kit;
 class Level;
+class PlayerPersistentData;
 class PropPlacer;
 class Vehicle;
 
@@ -42,6 +43,8 @@ class RunSpawner {
   int lastDollID = 0;
   int lastVehicleID = -1;
   int lastKitID = -1;
+  // The chosen ids as the player's data stores them.
+  void TakeStoredChoices(const PlayerPersistentData& data);
   // The seat pose carried from the replaced doll or vehicle to the new one.
   int lastSelectedPose = 0;
   // A vehicle was picked while the vehicle ticket ran (set by the item picker).

@@ -25,19 +25,6 @@ engine::Ref<Recycled_IngameShopUI> gInstance;
 constexpr int kVehicleSlot = 0;
 constexpr int kDollSlot = 1;
 
-const char* TitleOf(SHOP_TYPE kind) {
-  switch (kind) {
-    case SHOP_TYPE::DOLL:
-      return "selectdoll";
-    case SHOP_TYPE::VEHICLE:
-      return "selectvehicle";
-    case SHOP_TYPE::KIT:
-      return "selectkit";
-    default:
-      return "selectprop";
-  }
-}
-
 void PlayEffect(ClipPtr AudioManager::*clip) {
   AudioManager& audio = AudioManager::Instance();
   audio.PlayAudioEffect(audio.*clip, 1.0f);
@@ -102,8 +89,8 @@ void Recycled_IngameShopUI::showList(SHOP_TYPE kind, PropPlacer* slot, bool isUs
   placerProccessing = slot;
   t = kind;
   if (engine::Text* title = lbBanner.get()) {
-    title->text = TitleOf(kind);
-    title->localizationKey = TitleOf(kind);
+    title->text = PickerTitleKey(kind);
+    title->localizationKey = PickerTitleKey(kind);
   }
   if ((kind != previousShopType || isUsingTicket) && !Swap(kind, isUsingTicket))
     BuildGrid(kind, *pool);

@@ -59,11 +59,8 @@ void GameControllerOnlineFake::Awake() {
   gFData = GameData::instance();
   player.SetCatalogue(gFData.get());
   bot.SetCatalogue(gFData.get());
-  if (const PlayerPersistentData* data = PlayerPersistentData::instance()) {
-    player.lastDollID = data->LastDollID();
-    player.lastVehicleID = data->LastVehicleID();
-    player.lastKitID = data->LastKitID();
-  }
+  if (const PlayerPersistentData* data = PlayerPersistentData::instance())
+    player.TakeStoredChoices(*data);
 }
 
 void GameControllerOnlineFake::OnDestroy() {

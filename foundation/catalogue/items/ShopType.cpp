@@ -24,3 +24,16 @@ std::string ItemKey(SHOP_TYPE type, int id) {
   if (id < 0) return {};
   return std::string(ShopTypeName(type)) + std::to_string(id);
 }
+
+const char* PickerTitleKey(SHOP_TYPE type) {
+  switch (type) {
+    case SHOP_TYPE::DOLL:
+      return "selectdoll";
+    case SHOP_TYPE::VEHICLE:
+      return "selectvehicle";
+    case SHOP_TYPE::KIT:
+      return "selectkit";
+    default:
+      return "selectprop";
+  }
+}

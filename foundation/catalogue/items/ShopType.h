@@ -21,3 +21,7 @@ std::string_view ShopTypeName(SHOP_TYPE type);
 // The item key: the kind's name and the id in decimal ("DOLL12", "LEVEL3"). An id below 0
 // means none and forms no key: the result is empty.
 std::string ItemKey(SHOP_TYPE type, int id);
+
+// The language key of a picker's title for the kind ("selectdoll"; props and the rest
+// "selectprop").
+const char* PickerTitleKey(SHOP_TYPE type);

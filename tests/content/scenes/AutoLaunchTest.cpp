@@ -25,12 +25,12 @@ int Occurrences(const std::string& text, const std::string& what) {
   return n;
 }
 
-// Three autolaunched runs of level 2 on the data folder `data`; the game's output.
-std::string PlayThreeRuns(const std::string& data, const std::string& out) {
-  const int code = Shell("ASAN_OPTIONS=detect_leaks=0 " + kGame +
-                         " --headless --level 2 --autolaunch 0.8 --runs 3 --seed 7 --frames 20000"
-                         " --data-dir " +
-                         data + " >" + out + " 2>/dev/null");
+// `runs` autolaunched runs of level 2 on the data folder `data`; the game's output.
+std::string PlayRuns(const std::string& data, const std::string& out, int runs = 3) {
+  const int code =
+      Shell("ASAN_OPTIONS=detect_leaks=0 " + kGame +
+            " --headless --level 2 --autolaunch 0.8 --runs " + std::to_string(runs) +
+            " --seed 7 --frames 20000 --data-dir " + data + " >" + out + " 2>/dev/null");
   EXPECT_EQ(code, 0);
   return ReadText(out);
 }
@@ -42,7 +42,7 @@ TEST(AutoLaunchTest, PlaysEveryAskedRunOfAChosenLevelThenQuits) {
   if (!std::filesystem::exists(kGame)) GTEST_SKIP() << "game not built: " << kGame;
   testing_support::TempDir dir;
   StoreTutorialDone(dir.path() + "/data");
-  const std::string text = PlayThreeRuns(dir.path() + "/data", dir.path() + "/out.txt");
+  const std::string text = PlayRuns(dir.path() + "/data", dir.path() + "/out.txt");
   EXPECT_EQ(Occurrences(text, "auto launch: released at power"), 3) << text;
   EXPECT_NE(text.find("auto launch: run 1 of 3 has ended; replaying"), std::string::npos) << text;
   EXPECT_NE(text.find("auto launch: run 2 of 3 has ended; replaying"), std::string::npos) << text;
@@ -52,13 +52,26 @@ TEST(AutoLaunchTest, PlaysEveryAskedRunOfAChosenLevelThenQuits) {
   EXPECT_EQ(text.find("ran 20000 frames"), std::string::npos) << text;
 }
 
+// The third finished play offers the rate popup over the end screen: it is declined and the
+// fourth run is played.
+TEST(AutoLaunchTest, DeclinesTheRatePopupAndPlaysOn) {
+  if (!std::filesystem::exists(kGame)) GTEST_SKIP() << "game not built: " << kGame;
+  testing_support::TempDir dir;
+  StoreTutorialDone(dir.path() + "/data");
+  const std::string text = PlayRuns(dir.path() + "/data", dir.path() + "/out.txt", 4);
+  EXPECT_EQ(Occurrences(text, "auto launch: declining the rate popup"), 1) << text;
+  EXPECT_NE(text.find("auto launch: run 3 of 4 has ended; replaying"), std::string::npos) << text;
+  EXPECT_EQ(Occurrences(text, "auto launch: released at power"), 4) << text;
+  EXPECT_NE(text.find("auto launch: the run has ended; quitting"), std::string::npos) << text;
+}
+
 // A fresh profile's runs are the tutorial's: the first taps the play card and claims the kit
 // prize, then goes home as the tutorial asks and plays the level again; the second takes the
 // second kit and the ticket prize; the third taps the vehicle button and closes its picker.
 TEST(AutoLaunchTest, AFreshProfilePlaysTheTutorialsFirstRuns) {
   if (!std::filesystem::exists(kGame)) GTEST_SKIP() << "game not built: " << kGame;
   testing_support::TempDir dir;
-  const std::string text = PlayThreeRuns(dir.path() + "/data", dir.path() + "/out.txt");
+  const std::string text = PlayRuns(dir.path() + "/data", dir.path() + "/out.txt");
   for (const char* line :
        {"tapping TutorialPlay", "tapping Claim", "run 1 of 3 has ended; the tutorial goes home",
         "back in the menu; playing the level again", "tapping Kit2",
