@@ -2,17 +2,12 @@
 
 #include <vector>
 
-#include "content/scenes/GameLayers.h"
-#include "content/scenes/PersistentServices.h"
-#include "content/scenes/RunWorld.h"
+#include "content/scenes/RunStage.h"
 #include "content/templates/ArtLibrary.h"
-#include "content/templates/RunEffects.h"
-#include "content/templates/RunTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/catalogue/GameData.h"
 #include "foundation/widgets/TextLabel.h"
 #include "gameplay/props/RandomHexagon.h"
 #include "gameplay/run/GameController.h"
@@ -54,40 +49,21 @@ engine::Ref<engine::GameObject> Marker(const char* name, bool shown) {
 }  // namespace
 
 GameplaySceneObjects BuildRunWorld() {
-  EnsurePersistentServices();
-  RegisterGameLayers();
-  const RunWorld world = LoadRunWorld();
-  ApplyRunWorld(world);
-  if (GameData* data = GameData::instance()) AttachRunTemplates(*data);
-
+  const RunWorld world = PrepareRunStage();
   Create("GameTimeManager").AddComponent<GameTimeManager>();
-
-  auto& particles = Create("GameParticlesManager").AddComponent<GameParticlesManager>();
-  particles.dustParticlePrefab = run_effects::Dust();
-  particles.gearParticlePrefab = run_effects::Gears();
-  particles.meteorParticle = run_effects::Meteor();
-  particles.explodeParticle = run_effects::Explosion();
-
-  engine::GameObject& cameraObject = Create("Main Camera");
-  cameraObject.SetTag("MainCamera");
-  cameraObject.transform().SetPosition({0.0f, 10.0f, -10.0f});
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographicSize = world.cameraSize;
-
-  engine::GameObject& explode = Create("ExplodeAudio");
-  auto& explodeAudio = explode.AddComponent<engine::AudioSource>();
+  const RunStage stage = BuildRunStage(world);
 
   engine::GameObject& countLabel = Create("lbCount");
   auto& lbCount = countLabel.AddComponent<TextLabel>();
   countLabel.SetActive(false);
 
   auto& run = Create("GameController").AddComponent<GameController>();
-  run.scenery.gameParticles = particles;
+  run.scenery.gameParticles = stage.particles;
   run.scenery.hexaLevel1 = Scatterer("1", "level/hexagon");
   run.scenery.hexaLevel2 = Scatterer("2", "level/circle");
   run.scenery.hexaLevel3 = Scatterer("3", "level/triangle");
-  run.scenery.explodeAudio = explodeAudio;
-  run.scenery.Background = camera;
+  run.scenery.explodeAudio = stage.explodeAudio;
+  run.scenery.Background = stage.camera;
   run.countdown.lbCount = lbCount;
   run.buttons.propsButton = Marker("PropsButton", false);
   run.buttons.useKitButton = Marker("UseKitButton", false);
@@ -95,7 +71,7 @@ GameplaySceneObjects BuildRunWorld() {
   run.buttons.resetBtn = Marker("ResetButton", false);
   run.buttons.UIs = Marker("UIs", true);
 
-  return {cameraObject, run};
+  return {stage.cameraObject, run};
 }
 
 void BuildGameplayScene(engine::Scene& /*scene*/) {

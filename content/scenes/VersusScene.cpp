@@ -2,17 +2,12 @@
 
 #include <memory>
 
-#include "content/scenes/GameLayers.h"
-#include "content/scenes/PersistentServices.h"
-#include "content/scenes/RunWorld.h"
+#include "content/scenes/RunStage.h"
 #include "content/screens/versus/VersusHud.h"
-#include "content/templates/RunEffects.h"
-#include "content/templates/RunTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "foundation/catalogue/GameData.h"
 #include "foundation/save/PlayerPersistentData.h"
 #include "foundation/wiring/Seam.h"
 #include "gameplay/run/GameParticlesManager.h"
@@ -49,33 +44,14 @@ class MatchSearchDoor final : public VersusDoor {
 }  // namespace
 
 void BuildVersusScene(engine::Scene& /*scene*/) {
-  EnsurePersistentServices();
-  RegisterGameLayers();
-  const RunWorld world = LoadRunWorld();
-  ApplyRunWorld(world);
-  if (GameData* data = GameData::instance()) AttachRunTemplates(*data);
-
+  const RunWorld world = PrepareRunStage();
   Create("GameTimeManagerOnlineFake").AddComponent<GameTimeManagerOnlineFake>();
-
-  auto& particles = Create("GameParticlesManager").AddComponent<GameParticlesManager>();
-  particles.dustParticlePrefab = run_effects::Dust();
-  particles.gearParticlePrefab = run_effects::Gears();
-  particles.meteorParticle = run_effects::Meteor();
-  particles.explodeParticle = run_effects::Explosion();
-
-  engine::GameObject& cameraObject = Create("Main Camera");
-  cameraObject.SetTag("MainCamera");
-  cameraObject.transform().SetPosition({0.0f, 10.0f, -10.0f});
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographicSize = world.cameraSize;
-  cameraObject.AddComponent<IngameCameraOnlineFake>()._time = kFollowTime;
-
-  engine::GameObject& explode = Create("ExplodeAudio");
-  auto& explodeAudio = explode.AddComponent<engine::AudioSource>();
+  const RunStage stage = BuildRunStage(world);
+  stage.cameraObject.AddComponent<IngameCameraOnlineFake>()._time = kFollowTime;
 
   auto& match = Create("GameControllerOnlineFake").AddComponent<GameControllerOnlineFake>();
-  match.scenery.gameParticles = particles;
-  match.scenery.explodeAudio = explodeAudio;
+  match.scenery.gameParticles = stage.particles;
+  match.scenery.explodeAudio = stage.explodeAudio;
   BuildVersusHud(match);
 }
 
