@@ -19,12 +19,6 @@ namespace {
 // The run scene of the earlier screens, which a start straight into it plays the choice in.
 constexpr const char* kEarlierRunScene = "first-generation-run";
 
-bool InPool(const std::vector<ItemTemplate>& pool, int id) {
-  for (const ItemTemplate& item : pool)
-    if (item.id == id) return true;
-  return false;
-}
-
 // Whether every chosen item exists; logs the first that does not.
 bool ItemsExist(const BootChoice& choice, const GameData& data) {
   struct Pick {
@@ -36,7 +30,7 @@ bool ItemsExist(const BootChoice& choice, const GameData& data) {
   for (const Pick& p : {Pick{"doll", choice.doll, data.dollPoolPrefab, false},
                         Pick{"vehicle", choice.vehicle, data.vehiclePoolPrefab, true},
                         Pick{"kit", choice.kit, data.kitPoolPrefab, true}}) {
-    if (!p.id || (p.noneAllowed && *p.id == -1) || InPool(p.pool, *p.id)) continue;
+    if (!p.id || (p.noneAllowed && *p.id == -1) || FindItem(p.pool, *p.id)) continue;
     engine::Log::Error("there is no {} {}; the runs keep the player's choices", p.kind, *p.id);
     return false;
   }

@@ -41,18 +41,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kGuardSeconds = 100.0f;
 constexpr int kSetUpFrames = 10;
 
-const LevelTemplate* FindLevel(const std::vector<LevelTemplate>& levels, int id) {
-  for (const LevelTemplate& level : levels)
-    if (level.levelID == id) return &level;
-  return nullptr;
-}
-
-const ItemTemplate* FindItem(const std::vector<ItemTemplate>& pool, int id) {
-  for (const ItemTemplate& item : pool)
-    if (item.id == id) return &item;
-  return nullptr;
-}
-
 void TrackParts(const Doll& doll, HeadlessRunReport& report) {
   for (const auto& [name, ref] : doll.parts) {
     const DollPart* part = ref.get();

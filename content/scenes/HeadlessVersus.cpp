@@ -32,18 +32,6 @@ constexpr int kSetUpFrames = 10;
 // it stands.
 constexpr float kGuardSeconds = 10.0f;
 
-const LevelTemplate* FindLevel(const std::vector<LevelTemplate>& levels, int id) {
-  for (const LevelTemplate& level : levels)
-    if (level.levelID == id) return &level;
-  return nullptr;
-}
-
-const ItemTemplate* FindItem(const std::vector<ItemTemplate>& pool, int id) {
-  for (const ItemTemplate& item : pool)
-    if (item.id == id) return &item;
-  return nullptr;
-}
-
 bool Finite(const Doll* doll) {
   if (!doll) return true;
   for (const auto& [name, ref] : doll->parts) {

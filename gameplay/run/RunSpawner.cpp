@@ -21,13 +21,6 @@
 
 namespace {
 
-// The first entry of a pool with that id, or null.
-const ItemTemplate* FindInPool(const std::vector<ItemTemplate>& pool, int id) {
-  const auto it = std::find_if(pool.begin(), pool.end(),
-                               [id](const ItemTemplate& item) { return item.id == id; });
-  return it == pool.end() ? nullptr : &*it;
-}
-
 void SetLayer(engine::GameObject& object, std::string_view layerName) {
   if (const int layer = engine::Layers::NameToLayer(layerName); layer >= 0)
     object.SetLayerRecursively(layer);
@@ -121,11 +114,11 @@ void RunSpawner::createDoll(int id, bool normalize) {
   }
   doll_.Reset();
   const GameData* data = catalogue_.get();
-  const ItemTemplate* item = data ? FindInPool(data->dollPoolPrefab, id) : nullptr;
+  const ItemTemplate* item = data ? FindItem(data->dollPoolPrefab, id) : nullptr;
   if (!item && data && id != 0) {
     engine::Log::Warning("GameController: no doll {} in the pool; doll 0 instead", id);
     id = 0;
-    item = FindInPool(data->dollPoolPrefab, id);
+    item = FindItem(data->dollPoolPrefab, id);
   }
   engine::GameObject* object = item ? item->Instantiate() : nullptr;
   Doll* doll = object ? object->GetComponent<Doll>() : nullptr;
@@ -157,7 +150,7 @@ void RunSpawner::createVehicle(int id) {
   lastVehicleID = id;
   if (id >= 0) {
     const GameData* data = catalogue_.get();
-    const ItemTemplate* item = data ? FindInPool(data->vehiclePoolPrefab, id) : nullptr;
+    const ItemTemplate* item = data ? FindItem(data->vehiclePoolPrefab, id) : nullptr;
     engine::GameObject* object = item ? item->Instantiate() : nullptr;
     Vehicle* vehicle = object ? object->GetComponent<Vehicle>() : nullptr;
     if (vehicle) {
@@ -187,7 +180,7 @@ void RunSpawner::createKit(int id) {
   lastKitID = id;
   if (id < 0) return;
   const GameData* data = catalogue_.get();
-  const ItemTemplate* item = data ? FindInPool(data->kitPoolPrefab, id) : nullptr;
+  const ItemTemplate* item = data ? FindItem(data->kitPoolPrefab, id) : nullptr;
   engine::GameObject* object = item ? item->Instantiate() : nullptr;
   Kit* kit = object ? object->GetComponent<Kit>() : nullptr;
   if (!kit) {
@@ -210,7 +203,7 @@ void RunSpawner::Adopt(Kit& kit) {
 
 void RunSpawner::placeProp(int id, PropPlacer& slot) const {
   const GameData* data = catalogue_.get();
-  const ItemTemplate* item = data ? FindInPool(data->propPoolPrefab, id) : nullptr;
+  const ItemTemplate* item = data ? FindItem(data->propPoolPrefab, id) : nullptr;
   engine::GameObject* object = item ? item->Instantiate() : nullptr;
   Prop* prop = object ? object->GetComponent<Prop>() : nullptr;
   if (object && !prop) engine::Object::Destroy(object);

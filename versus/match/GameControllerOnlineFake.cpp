@@ -36,8 +36,7 @@ constexpr float kBotOffset = 10.0f;  // units left of the spawn the bot starts f
 // `id` when the pool holds an entry with it, else 0 (logged): a stored id from an older
 // catalogue or a damaged store.
 int InPool(const std::vector<ItemTemplate>& pool, int id, const char* kind) {
-  for (const ItemTemplate& item : pool)
-    if (item.id == id) return id;
+  if (FindItem(pool, id)) return id;
   engine::Log::Warning("Versus: no {} {} in the pool; {} 0 instead", kind, id, kind);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "foundation/catalogue/items/ItemTemplate.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "foundation/catalogue/items/InstantiateObject.h"
@@ -17,4 +19,10 @@ engine::GameObject* ItemTemplate::Instantiate(engine::Transform* parent) const {
     item->isHide = isHide;
   }
   return object;
+}
+
+const ItemTemplate* FindItem(const std::vector<ItemTemplate>& pool, int id) {
+  const auto it = std::find_if(pool.begin(), pool.end(),
+                               [id](const ItemTemplate& item) { return item.id == id; });
+  return it == pool.end() ? nullptr : &*it;
 }

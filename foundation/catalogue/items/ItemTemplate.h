@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Prefab.h"
 #include "foundation/catalogue/items/ShopType.h"
@@ -27,3 +28,6 @@ struct ItemTemplate {
   // it wakes. Null when the template has no builder.
   engine::GameObject* Instantiate(engine::Transform* parent = nullptr) const;
 };
+
+// The first entry of `pool` with that id, or null.
+const ItemTemplate* FindItem(const std::vector<ItemTemplate>& pool, int id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Prefab.h"
 #include "foundation/catalogue/items/ShopType.h"
@@ -28,3 +29,10 @@ struct LevelTemplate {
 
   std::string key() const { return ItemKey(SHOP_TYPE::LEVEL, levelID); }
 };
+
+// The first level of `levels` with that id, or null.
+inline const LevelTemplate* FindLevel(const std::vector<LevelTemplate>& levels, int id) {
+  for (const LevelTemplate& level : levels)
+    if (level.levelID == id) return &level;
+  return nullptr;
+}

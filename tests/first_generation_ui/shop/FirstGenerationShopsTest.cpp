@@ -21,12 +21,6 @@
 
 namespace {
 
-const ItemTemplate* Pooled(const std::vector<ItemTemplate>& pool, int id) {
-  for (const ItemTemplate& item : pool)
-    if (item.id == id) return &item;
-  return nullptr;
-}
-
 // The menu's earlier shop on a bare canvas node, with the scene's cell template.
 class MenuShopTest : public testing_support::EngineTest {
  protected:
@@ -93,7 +87,7 @@ TEST_F(MenuShopTest, AnItemPricedZeroGetsNoCellAndTheCategoryButtonShowsItsChoic
 }
 
 TEST_F(MenuShopTest, CoinsEqualToThePriceShowGreyAndStillBuyOnceEvenWhenUnlockRepeats) {
-  const ItemTemplate& doll = *Pooled(GameData::instance()->dollPoolPrefab, 1);
+  const ItemTemplate& doll = *FindItem(GameData::instance()->dollPoolPrefab, 1);
   player().SetCoin(doll.price);
   shop_->ShowShopChar();
   ShopItemMenu* cell = CellOf(1);
