@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     engine::Platform::SetOverlay(std::make_unique<CanvasOverlay>());
     code = window->Run(static_cast<int>(options->frames.value_or(0)));
   }
+  if (code == 0) code = engine::Application::exitCode();
   if (!options->screenshot.empty() && !SaveScreenshot(options->screenshot)) code = 1;
   return code;
 }

@@ -17,8 +17,8 @@ struct BootChoice {
 // Applies `choice` as soon as the boot flow has reached the menu: the doll, vehicle and kit
 // become the player's choices, then the level becomes the catalogue's choice and the gameplay
 // scene loads; the chosen items and level are played whether the profile owns them or not. An
-// unknown id is logged and changes nothing; the menu stays. A start straight into the scene
-// "first-generation-run" (--scene) takes the same choice for its run.
+// unknown id is logged, changes nothing and quits the app with exit code 1. A start straight
+// into the scene "first-generation-run" (--scene) takes the same choice for its run.
 void ChooseFromBoot(const BootChoice& choice);
 
 // Launches every run at `power` (0 to 1) through the pointer: presses the power bar's launch

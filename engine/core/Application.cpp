@@ -16,6 +16,7 @@ struct AppState {
   std::string languageOverride;
   int targetFrameRate = 60;
   bool quit = false;
+  int exitCode = 0;
 };
 
 AppState& State() {
@@ -92,14 +93,20 @@ void Application::SetTargetFrameRate(int fps) {
   State().targetFrameRate = fps;
 }
 
-void Application::Quit() {
-  State().quit = true;
+void Application::Quit(int exitCode) {
+  AppState& state = State();
+  state.quit = true;
+  if (state.exitCode == 0) state.exitCode = exitCode;
 }
 bool Application::quitRequested() {
   return State().quit;
 }
+int Application::exitCode() {
+  return State().exitCode;
+}
 void Application::ResetQuit() {
   State().quit = false;
+  State().exitCode = 0;
 }
 
 }  // namespace engine

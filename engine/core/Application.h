@@ -25,8 +25,11 @@ class Application {
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
 
-  static void Quit();
+  // Ends the frame loop; the process then exits with `exitCode` (a failure is never overwritten
+  // by a later success).
+  static void Quit(int exitCode = 0);
   static bool quitRequested();
+  static int exitCode();
   static void ResetQuit();
 };
 
