@@ -48,17 +48,23 @@ void CopyMap(const std::string& name, const std::string& playerDataDir, const st
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
 }
 
+// The scratch folder made without --data-dir is thrown away with the process.
+engine::DataFolder FolderKind(const Options& options) {
+  return options.dataDir.empty() ? engine::DataFolder::Scratch : engine::DataFolder::Kept;
+}
+
 }  // namespace
 
-int PlayRunCommand(const Options& options, const std::string& playerDataDir) {
+int PlayRunCommand(const Options& options, const std::function<std::string()>& playerDataDir) {
   ScratchFolder scratch;
   const std::string& folder = options.dataDir.empty() ? scratch.path() : options.dataDir;
   if (folder.empty()) {
     std::fputs("tumbra: cannot make a temporary data folder for the run\n", stderr);
     return 1;
   }
-  if (options.dataDir.empty() && !options.map.empty()) CopyMap(options.map, playerDataDir, folder);
-  engine::Application::SetPersistentDataPath(folder);
+  if (options.dataDir.empty() && !options.map.empty())
+    CopyMap(options.map, playerDataDir(), folder);
+  engine::Application::SetPersistentDataPath(folder, FolderKind(options));
 
   HeadlessRunOptions run;
   run.level = options.level;
@@ -99,7 +105,7 @@ int PlayVersusCommand(const Options& options) {
     std::fputs("tumbra: cannot make a temporary data folder for the match\n", stderr);
     return 1;
   }
-  engine::Application::SetPersistentDataPath(folder);
+  engine::Application::SetPersistentDataPath(folder, FolderKind(options));
   HeadlessVersusOptions match;
   match.level = options.level;
   match.doll = options.doll;

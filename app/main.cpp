@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   }
 
   engine::Application::SetContentPath(TUMBRA_CONTENT_DIR);
-  if (options->run) return PlayRunCommand(*options, DefaultDataDir());
+  if (options->run) return PlayRunCommand(*options, DefaultDataDir);
   if (options->versus) return PlayVersusCommand(*options);
   engine::Application::SetPersistentDataPath(options->dataDir.empty() ? DefaultDataDir()
                                                                       : options->dataDir);

@@ -226,12 +226,11 @@ double GameSeconds(const std::string& line) {
   return line.rfind("ended", 0) == 0 && at != std::string::npos ? std::atof(&line[at + 7]) : 0.0;
 }
 
+// The run as it is usually asked for: without --data-dir, in a scratch folder of its own.
 void BM_HeadlessRunProcess(benchmark::State& state) {
   std::vector<double> times, cpuTimes, memory;
   for (auto _ : state) {
-    Child child(Game({"--headless", "--run", "--level", "2", "--power", "0.8", "--seed", "7",
-                      "--data-dir", FreshFolder("tumbra-goal")}),
-                {});
+    Child child(Game({"--headless", "--run", "--level", "2", "--power", "0.8", "--seed", "7"}), {});
     double game = 0.0;
     while (const auto line = child.Line()) game = std::max(game, GameSeconds(*line));
     const double wall = child.Wait();

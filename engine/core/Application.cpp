@@ -12,6 +12,7 @@ namespace {
 
 struct AppState {
   std::string dataPath;
+  DataFolder dataKind = DataFolder::Kept;
   std::string contentPath;
   std::string languageOverride;
   int targetFrameRate = 60;
@@ -48,11 +49,26 @@ const std::string& Application::persistentDataPath() {
   return State().dataPath;
 }
 
-void Application::SetPersistentDataPath(std::string path) {
+void Application::SetPersistentDataPath(std::string path, DataFolder kind) {
   std::error_code ec;
   if (!path.empty()) std::filesystem::create_directories(path, ec);
   if (ec) Log::Error("Cannot create the data folder '{}': {}", path, ec.message());
   State().dataPath = std::move(path);
+  State().dataKind = kind;
+}
+
+bool Application::InScratchFolder(const std::filesystem::path& file) {
+  const AppState& state = State();
+  if (state.dataKind != DataFolder::Scratch || state.dataPath.empty()) return false;
+  std::error_code ec;
+  const auto folder = std::filesystem::absolute(state.dataPath, ec).lexically_normal();
+  const auto inside = std::filesystem::absolute(file, ec).lexically_normal();
+  if (ec) return false;
+  // Component by component, so "/tmp/run-1x" is not inside "/tmp/run-1".
+  auto f = folder.begin(), i = inside.begin();
+  for (; f != folder.end() && !f->empty(); ++f, ++i)
+    if (i == inside.end() || *i != *f) return false;
+  return i != inside.end();
 }
 
 const std::string& Application::contentPath() {

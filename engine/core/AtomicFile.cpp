@@ -7,6 +7,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 namespace {
 
@@ -28,8 +30,9 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& code) {
   return true;
 }
 
-// Writes and flushes `bytes` to a new file at `temp`; on failure `error` says why.
-bool WriteTemp(const std::filesystem::path& temp, std::span<const std::uint8_t> bytes,
+// Writes `bytes` to a new file at `temp`, flushed to the disk when `durable`; on failure
+// `error` says why.
+bool WriteTemp(const std::filesystem::path& temp, std::span<const std::uint8_t> bytes, bool durable,
                std::string& error) {
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -40,7 +43,7 @@ bool WriteTemp(const std::filesystem::path& temp, std::span<const std::uint8_t> 
   const char* step = nullptr;
   if (!WriteAll(fd, bytes, code))
     step = "cannot write";
-  else if (::fsync(fd) != 0)
+  else if (durable && ::fsync(fd) != 0)
     code = errno, step = "cannot flush";
   if (::close(fd) != 0 && step == nullptr) code = errno, step = "cannot close";
   if (step == nullptr) return true;
@@ -55,7 +58,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
   std::filesystem::path temp = path;
   temp += ".tmp";
   std::error_code ignored;
-  if (!WriteTemp(temp, bytes, error)) {
+  // A scratch folder goes with the process: its files need not outlive a power cut.
+  if (!WriteTemp(temp, bytes, !Application::InScratchFolder(path), error)) {
     std::filesystem::remove(temp, ignored);
     return false;
   }

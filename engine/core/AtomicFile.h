@@ -9,7 +9,8 @@
 namespace engine {
 
 // Replaces the file at `path` with `bytes`: they are written to "<path>.tmp", flushed to the
-// disk and renamed over the file, so a reader sees the old file or the new one, never a part.
+// disk (unless the file lies in a scratch data folder) and renamed over the file, so a reader
+// sees the old file or the new one, never a part.
 // Every write, the flush and the close are checked. On a failure (a full disk, an I/O error, a
 // folder that cannot be written) the temporary file is removed, the file at `path` is left as
 // it was, `error` says why and false is returned.

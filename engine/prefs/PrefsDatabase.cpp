@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/CheckedNumber.h"
 #include "engine/core/Log.h"
 
@@ -238,11 +239,14 @@ int PrefsDatabase::Connect(const fs::path& path, std::string& reason) {
   // moved aside untouched; a new, empty file is switched first and without syncs (it holds
   // nothing to lose), so that making its table costs no rollback journal. WAL with NORMAL
   // sync: a commit is safe from a crash of the game the moment it returns; a power cut may
-  // roll back the last commits but never corrupts the file.
+  // roll back the last commits but never corrupts the file. A file in a scratch data folder is
+  // thrown away with the process and is never synced.
   if (IsEmpty() && ((rc = Exec("PRAGMA synchronous=OFF")) != SQLITE_OK ||
                     (rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK))
     return fail(rc);
-  if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+  if ((rc = Exec(Application::InScratchFolder(path) ? "PRAGMA synchronous=OFF"
+                                                    : "PRAGMA synchronous=NORMAL")) != SQLITE_OK)
+    return fail(rc);
   if ((rc = Exec(kCreateTable)) != SQLITE_OK) return fail(rc);
   if ((rc = Prepare("SELECT key, type, value FROM prefs", select_)) != SQLITE_OK) {
     fail(rc);

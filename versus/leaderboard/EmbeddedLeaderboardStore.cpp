@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/save/codec/LocalClock.h"
 #include "versus/leaderboard/rules/BoardRules.h"
@@ -45,6 +46,11 @@ class Statement {
       sqlite3_bind_null(s_, i);
     return *this;
   }
+  // Ready to run again with new values.
+  Statement& Reset() {
+    sqlite3_reset(s_);
+    return *this;
+  }
   // SQLITE_ROW, SQLITE_DONE or an error code.
   int Step() { return s_ ? sqlite3_step(s_) : SQLITE_ERROR; }
   bool Run() { return Step() == SQLITE_DONE; }
@@ -65,6 +71,12 @@ class Statement {
 std::int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(LocalClock::Now().time_since_epoch())
       .count();
+}
+
+// Whether the file holds no page yet (a new file).
+bool IsEmpty(sqlite3* db) {
+  Statement count(db, "PRAGMA page_count");
+  return count.Step() == SQLITE_ROW && count.ColumnInt(0) == 0;
 }
 
 bool Has(const std::vector<std::string>& fields, std::string_view field) {
@@ -112,9 +124,17 @@ bool EmbeddedLeaderboardStore::Open(const std::filesystem::path& path, std::stri
   sqlite3_busy_timeout(raw, 1000);
   char* error = nullptr;
   // WAL with NORMAL sync: a crash of the game loses no commit; a power cut may roll the last
-  // ones back but never corrupts the file.
-  if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                   &error) != SQLITE_OK ||
+  // ones back but never corrupts the file. A new file holds nothing to lose, so it is switched
+  // to WAL without syncs; a file in a scratch data folder (thrown away with the process) is
+  // never synced.
+  const bool scratch = engine::Application::InScratchFolder(path);
+  const bool empty = IsEmpty(raw);
+  if ((empty && sqlite3_exec(raw, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;", nullptr,
+                             nullptr, &error) != SQLITE_OK) ||
+      sqlite3_exec(raw,
+                   scratch ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF;"
+                           : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;",
+                   nullptr, nullptr, &error) != SQLITE_OK ||
       sqlite3_exec(raw, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
     reason = error ? error : "unknown error";
     sqlite3_free(error);
@@ -228,12 +248,14 @@ void EmbeddedLeaderboardStore::SeedOnce(Done done) {
                              "INSERT OR IGNORE INTO meta (key, value) VALUES ('drifted', ?1)");
            if (!drifted.Int(1, NowSeconds()).Run()) return false;
            int position = 0;
+           // One statement for every row: preparing it costs more than running it.
+           Statement put(db_.get(),
+                         "INSERT OR REPLACE INTO user (id, name, country, has_country,"
+                         " amount_cup, seeded) VALUES (?1, ?2, ?3, 1, ?4, 1)");
            for (const SeedPlayer& seed : SeedPlayers()) {
              const CupBand band = SeedCupBand(position++);
-             Statement put(db_.get(),
-                           "INSERT OR REPLACE INTO user (id, name, country, has_country,"
-                           " amount_cup, seeded) VALUES (?1, ?2, ?3, 1, ?4, 1)");
-             if (!put.Text(1, GenerateUserId(seed.name))
+             if (!put.Reset()
+                      .Text(1, GenerateUserId(seed.name))
                       .Text(2, std::string(seed.name))
                       .Text(3, std::string(seed.country))
                       .Int(4, random_(band.low, band.high))

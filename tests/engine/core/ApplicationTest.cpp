@@ -53,6 +53,30 @@ TEST_F(ApplicationTest, SettingsAssetsLoadAndAMissingOneIsTriedAgain) {
   EXPECT_FALSE(Resources::LoadText("../etc/passwd"));
 }
 
+TEST_F(ApplicationTest, OnlyFilesInsideAScratchDataFolderAreScratch) {
+  const testing_support::TempDir dir;
+  const std::string run = dir.path() + "/run-1";
+  struct Case {
+    std::string file;
+    bool scratch;
+  };
+  const Case cases[] = {
+      {run + "/prefs.sqlite", true},
+      {run + "/Custom Face/face0.png", true},
+      {run + "/./Custom Face/../consent.json", true},
+      {run, false},                       // the folder itself
+      {run + "x/prefs.sqlite", false},    // a sibling sharing the name's start
+      {run + "/../outside.png", false},   // climbs out
+      {dir.path() + "/shot.png", false},  // beside it
+  };
+  Application::SetPersistentDataPath(run, DataFolder::Scratch);
+  for (const Case& c : cases) EXPECT_EQ(Application::InScratchFolder(c.file), c.scratch) << c.file;
+  Application::SetPersistentDataPath(run + "/", DataFolder::Scratch);
+  EXPECT_TRUE(Application::InScratchFolder(run + "/prefs.sqlite")) << "a trailing slash";
+  Application::SetPersistentDataPath(run);
+  for (const Case& c : cases) EXPECT_FALSE(Application::InScratchFolder(c.file)) << c.file;
+}
+
 TEST_F(ApplicationTest, DeviceLanguageFollowsTheOverride) {
   Application::SetSystemLanguageOverride("Japanese");
   EXPECT_EQ(Application::systemLanguage(), "Japanese");

@@ -1,8 +1,8 @@
 #pragma once
 
-// A SQLite file layer over the default one that fails on request, as a full disk or a failing
-// drive would; while it lives it is SQLite's default, so every connection opened goes through
-// it. One at a time.
+// A SQLite file layer over the default one that counts the syncs and fails on request, as a full
+// disk or a failing drive would; while it lives it is SQLite's default, so every connection opened
+// goes through it. One at a time.
 namespace prefs_test {
 
 class FaultyVfs {
@@ -18,6 +18,8 @@ class FaultyVfs {
   bool readsFail = false;
   // Writes refused while diskFull was set.
   int refusedWrites = 0;
+  // Syncs to the disk asked for, of any file.
+  int syncs = 0;
 };
 
 }  // namespace prefs_test

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsSystem.h"
@@ -49,6 +50,30 @@ class PrefsSavingTest : public ::testing::Test {
   testing_support::TempDir dir_;
   testing_support::LogCapture log_;
 };
+
+// The player's folder is synced at every step that needs it; a scratch data folder (thrown away
+// with the process) never is, and still keeps what was committed while it lives.
+TEST_F(PrefsSavingTest, OnlyAKeptDataFolderIsSyncedToTheDisk) {
+  const std::string before = engine::Application::persistentDataPath();
+  for (const engine::DataFolder kind : {engine::DataFolder::Kept, engine::DataFolder::Scratch}) {
+    const bool scratch = kind == engine::DataFolder::Scratch;
+    SCOPED_TRACE(scratch ? "scratch" : "kept");
+    const testing_support::TempDir dir;
+    engine::Application::SetPersistentDataPath(dir.path(), kind);
+    const fs::path path = fs::path(dir.path()) / "prefs.sqlite";
+    prefs_test::FaultyVfs vfs;
+    Fill(path, 3);
+    {
+      PrefsStore store(path);
+      store.SetInt("k3", 3);
+      ASSERT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(vfs.syncs > 0, !scratch) << vfs.syncs << " syncs";
+    const PrefsStore reopened(path);
+    EXPECT_TRUE(HoldsKeys(reopened, 4));
+  }
+  engine::Application::SetPersistentDataPath(before);
+}
 
 TEST_F(PrefsSavingTest, AFullDiskKeepsTheValuesInMemoryAndTheCommitLandsOnceThereIsRoom) {
   Fill(file(), 20);
