@@ -1,5 +1,6 @@
 #include "engine/audio/WavCodec.h"
 
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -117,6 +118,10 @@ std::optional<PcmData> WavCodec::Decode(std::span<const std::uint8_t> bytes, std
     return std::nullopt;
   }
   pcm.samples.resize(count);
+  if (bytesPerSample == 2 && std::endian::native == std::endian::little) {
+    std::memcpy(pcm.samples.data(), data.data(), count * 2);  // the file's order is ours
+    return pcm;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     pcm.samples[i] = bytesPerSample == 1 ? static_cast<std::int16_t>((data[i] - 128) * 256)
                                          : static_cast<std::int16_t>(ReadU16(data, i * 2));

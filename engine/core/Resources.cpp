@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -16,11 +15,14 @@ std::map<std::string, nlohmann::json, std::less<>>& Registered() {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Read whole into a string of the file's size: no copy through a stream buffer.
+  const std::streamoff size = in.tellg();
+  if (size < 0 || !in.seekg(0)) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (!in.read(text.data(), size)) return std::nullopt;
+  return text;
 }
 
 // Content paths are relative names from our own code; refuse anything that climbs out.

@@ -51,20 +51,21 @@ void GameData::Update() {
 }
 
 void GameData::LoadLanguageFile() {
-  if (!packsParsed_) {
-    for (std::size_t i = 0; i < langPacks.size(); ++i) {
-      langNodes_[i] = nlohmann::json::parse(langPacks[i], nullptr, false);
-      if (langNodes_[i].is_discarded() || !langNodes_[i].is_object()) {
-        engine::Log::Error("Language pack '{}' is not a JSON object; its texts read as none",
-                           kLanguageNames[i]);
-        langNodes_[i] = nlohmann::json::object();
-      }
-    }
-    packsParsed_ = true;
-  }
   if (!_localization) return;
-  if (const int index = LanguageIndex(_localization->CurrentLanguage()); index >= 0)
-    selectedPack_ = index;
+  const int index = LanguageIndex(_localization->CurrentLanguage());
+  if (index < 0) return;
+  // A pack is parsed when first selected: most runs show one language of the eighteen.
+  const auto i = static_cast<std::size_t>(index);
+  if (!packParsed_[i]) {
+    langNodes_[i] = nlohmann::json::parse(langPacks[i], nullptr, false);
+    if (langNodes_[i].is_discarded() || !langNodes_[i].is_object()) {
+      engine::Log::Error("Language pack '{}' is not a JSON object; its texts read as none",
+                         kLanguageNames[i]);
+      langNodes_[i] = nlohmann::json::object();
+    }
+    packParsed_[i] = true;
+  }
+  selectedPack_ = index;
 }
 
 const nlohmann::json* GameData::selectedLangpack() const {

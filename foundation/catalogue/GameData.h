@@ -74,8 +74,8 @@ class GameData : public engine::Component {
   // Records whose prize is taken.
   int CountComplete() const;
 
-  // Parses the packs (once) and selects the current language's; a language without a pack
-  // keeps the previous selection.
+  // Selects the current language's pack, parsed on its first selection; a language without a
+  // pack keeps the previous selection.
   void LoadLanguageFile();
   // The selected pack, or null before the first selection.
   const nlohmann::json* selectedLangpack() const;
@@ -92,7 +92,7 @@ class GameData : public engine::Component {
 
  private:
   std::array<nlohmann::json, kLanguageNames.size()> langNodes_;
-  bool packsParsed_ = false;
+  std::array<bool, kLanguageNames.size()> packParsed_{};
   int selectedPack_ = -1;
   bool ownsTextLanguage_ = false;  // this catalogue set the canvas texts' language hook
 };
