@@ -1,5 +1,6 @@
 #include "content/scenes/PersistentServices.h"
 
+#include "content/scenes/DefaultFaces.h"
 #include "content/screens/AudioManagerBuilder.h"
 #include "content/screens/TravelingCanvasBuilder.h"
 #include "content/templates/RunTemplates.h"
@@ -17,14 +18,16 @@
 
 namespace {
 
-constexpr int kFaceSize = 256;  // pixels of a default face
-constexpr const char* kDefaultFaces[] = {"art/faces/face0.svg", "art/faces/face1.svg"};
-
 void BuildFirstTime() {
   auto& firstTime = engine::GameObject::Create("FirstTime")->AddComponent<FirstTime>();
-  for (const char* path : kDefaultFaces)
-    firstTime.defaultCustomFaces.push_back(engine::Texture::LoadSvgFile(
-        engine::Application::contentPath() + "/" + path, kFaceSize, kFaceSize));
+  int slot = 0;
+  for (const char* art : default_faces::kArt) {
+    firstTime.defaultCustomFaces.push_back(
+        engine::Texture::LoadSvgFile(engine::Application::contentPath() + "/" + art,
+                                     default_faces::kSize, default_faces::kSize));
+    firstTime.defaultCustomFacePngs.push_back(std::string(TUMBRA_BAKED_DIR) + "/" +
+                                              default_faces::BakedName(slot++));
+  }
 }
 
 }  // namespace

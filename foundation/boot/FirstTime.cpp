@@ -1,10 +1,16 @@
 #include "foundation/boot/FirstTime.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/Texture.h"
 #include "foundation/save/CustomFaceFiles.h"
 #include "foundation/save/codec/DeviceDateTimeText.h"
@@ -17,6 +23,16 @@ bool CreateFolder(const std::string& path) {
   std::filesystem::create_directories(path, ec);
   if (ec) engine::Log::Error("First run: cannot create '{}': {}", path, ec.message());
   return !ec;
+}
+
+// The bytes of the PNG file at `path` when it is whole and declares `size`; none otherwise.
+std::optional<std::vector<std::uint8_t>> ReadPng(const std::string& path, glm::ivec2 size) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+  if (!engine::WholeImageFile(bytes) || engine::DeclaredImageSize(bytes) != size)
+    return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -35,8 +51,7 @@ bool FirstTime::RunSetUp() const {
   if (!CreateFolder(data + "/Map Editor") || !CreateFolder(CustomFaceFiles::FolderPath()))
     return false;
   for (std::size_t slot = 0; slot < defaultCustomFaces.size(); ++slot) {
-    const auto& face = defaultCustomFaces[slot];
-    if (!face || !CustomFaceFiles::Save(*face, static_cast<int>(slot))) {
+    if (!WriteDefaultFace(slot)) {
       engine::Log::Error("First run: default face {} was not written", slot);
       return false;
     }
@@ -44,4 +59,13 @@ bool FirstTime::RunSetUp() const {
   engine::PlayerPrefs::SetString("LastTimeResetMissionProgress",
                                  FormatDeviceDateTime(LocalClock::LocalNow()));
   return true;
+}
+
+bool FirstTime::WriteDefaultFace(std::size_t slot) const {
+  const auto& face = defaultCustomFaces[slot];
+  if (!face) return false;
+  if (slot < defaultCustomFacePngs.size())
+    if (const auto png = ReadPng(defaultCustomFacePngs[slot], {face->width(), face->height()}))
+      return CustomFaceFiles::SaveEncoded(*png, static_cast<int>(slot));
+  return CustomFaceFiles::Save(*face, static_cast<int>(slot));
 }

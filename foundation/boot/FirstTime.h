@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,9 +19,13 @@ class FirstTime : public engine::Component {
  public:
   // Set on the scene object: the faces of slots 0, 1, ... in order.
   std::vector<std::shared_ptr<const engine::Texture>> defaultCustomFaces;
+  // The same faces already encoded as PNG files (made by the build), by slot: a whole PNG of
+  // the face's size is written as it is; a slot without one has its face encoded here.
+  std::vector<std::string> defaultCustomFacePngs;
 
   void Awake() override;
 
  private:
   bool RunSetUp() const;
+  bool WriteDefaultFace(std::size_t slot) const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -16,4 +18,6 @@ class CustomFaceFiles {
   // Encodes the texture as PNG and replaces the slot's file (written to a temporary name
   // and renamed); false, logged, when it cannot.
   static bool Save(const engine::Texture& texture, int slot);
+  // Replaces the slot's file with a PNG encoded already; false, logged, when it cannot.
+  static bool SaveEncoded(std::span<const std::uint8_t> png, int slot);
 };

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "content/scenes/PersistentServices.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Texture.h"
-#include "foundation/save/CustomFaceFiles.h"
 #include "foundation/boot/FirstTime.h"
+#include "foundation/save/CustomFaceFiles.h"
 #include "tests/support/game/FoundationTest.h"
 
 namespace {
@@ -85,6 +89,46 @@ TEST_F(FirstTimeTest, AMissingFaceStopsBeforeTheStamp) {
   LaunchWith({Face(8), nullptr});
   EXPECT_EQ(PlayerPrefs::GetInt("IsFirstPlay"), 0);
   EXPECT_FALSE(PlayerPrefs::HasKey("LastTimeResetMissionProgress"));
+}
+
+// A face the build encoded already is written as its bytes stand; a slot whose file is
+// missing, cut short or of another size has its face encoded instead.
+TEST_F(FirstTimeTest, AnEncodedFaceOfTheRightSizeIsWrittenAsItStands) {
+  const testing_support::TempDir baked;
+  const auto bakedFile = [&](const char* name) { return (fs::path(baked.path()) / name).string(); };
+  auto blue = engine::Texture::Create(8, 8);
+  blue->SetPixel32(0, 0, {0, 0, 255, 255});
+  const std::vector<std::uint8_t> blueBytes = blue->EncodeToPNG();
+  const std::vector<std::uint8_t> bigBlue = [] {
+    auto big = engine::Texture::Create(16, 16);
+    big->SetPixel32(0, 0, {0, 0, 255, 255});
+    return big->EncodeToPNG();
+  }();
+  const auto write = [&](const char* name, std::span<const std::uint8_t> bytes) {
+    std::ofstream(bakedFile(name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  };
+  write("whole.png", blueBytes);
+  write("cut.png", std::span(blueBytes).first(blueBytes.size() - 12));
+  write("big.png", bigBlue);
+  {
+    engine::BuildScope scope;
+    auto& firstTime = engine::GameObject::Create("FirstTime")->AddComponent<FirstTime>();
+    firstTime.defaultCustomFaces = {Face(8), Face(8), Face(8), Face(8)};
+    firstTime.defaultCustomFacePngs = {bakedFile("whole.png"), bakedFile("cut.png"),
+                                       bakedFile("big.png"), bakedFile("missing.png")};
+  }
+  ASSERT_EQ(FaceFiles(), 4);
+  std::ifstream in(CustomFaceFiles::PathOf(0), std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), blueBytes);
+  for (int slot = 1; slot < 4; ++slot) {
+    const auto face = engine::Texture::LoadImageFile(CustomFaceFiles::PathOf(slot));
+    ASSERT_NE(face, nullptr) << slot;
+    EXPECT_EQ(face->width(), 8) << slot;
+    EXPECT_EQ(face->GetPixel32(0, 0).r, 255) << slot;
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("IsFirstPlay"), 1);
 }
 
 TEST_F(FirstTimeTest, TheGamesServicesWriteBothDefaultFacesFromTheArt) {
