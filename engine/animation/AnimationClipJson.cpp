@@ -12,6 +12,12 @@ namespace {
 
 using nlohmann::json;
 
+// The member at `key` without copying it; null when absent.
+const json* Member(const json& object, const char* key) {
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
 // The number at `key`, `fallback` when absent; nothing when present but not a number.
 std::optional<float> NumberAt(const json& object, const char* key, float fallback) {
   const auto it = object.find(key);
@@ -43,18 +49,17 @@ bool ReadCurve(const json& curve, AnimationClip& clip, std::string& reason) {
     reason = "path is not text";
     return false;
   }
-  const auto propertyName = curve.value("property", json()).is_string()
-                                ? curve["property"].get<std::string>()
-                                : std::string();
+  const json* named = Member(curve, "property");
+  const std::string propertyName =
+      named && named->is_string() ? named->get<std::string>() : std::string();
   const auto property = AnimatedPropertyFromName(propertyName);
   if (!property) {
     reason = "unknown property '" + propertyName + "'";
     return false;
   }
   std::vector<Keyframe> keys;
-  const json& rawKeys = curve.value("keys", json::array());
-  if (rawKeys.is_array())
-    for (const json& raw : rawKeys) {
+  if (const json* rawKeys = Member(curve, "keys"); rawKeys && rawKeys->is_array())
+    for (const json& raw : *rawKeys) {
       if (const auto key = ReadKey(raw)) {
         keys.push_back(*key);
       } else {
@@ -73,26 +78,26 @@ bool ReadCurve(const json& curve, AnimationClip& clip, std::string& reason) {
 }  // namespace
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& data) {
-  if (!data.is_object() || !data.value("name", json()).is_string() ||
-      data["name"].get<std::string>().empty()) {
+  const json* name = data.is_object() ? Member(data, "name") : nullptr;
+  if (!name || !name->is_string() || name->get_ref<const std::string&>().empty()) {
     Log::Warning("Animation clip without a name skipped");
     return nullptr;
   }
   auto clip = std::make_shared<AnimationClip>();
-  clip->name = data["name"].get<std::string>();
-  const json& loop = data.value("loop", json(false));
-  if (!loop.is_boolean()) Log::Warning("Animation clip '{}': loop is not true/false", clip->name);
-  clip->loop = loop.is_boolean() && loop.get<bool>();
+  clip->name = name->get<std::string>();
+  const json* loop = Member(data, "loop");
+  if (loop && !loop->is_boolean())
+    Log::Warning("Animation clip '{}': loop is not true/false", clip->name);
+  clip->loop = loop && loop->is_boolean() && loop->get<bool>();
 
-  const json& curves = data.value("curves", json::array());
-  if (curves.is_array()) {
-    for (std::size_t i = 0; i < curves.size(); ++i) {
+  if (const json* curves = Member(data, "curves"); curves && !curves->is_array()) {
+    Log::Warning("Animation clip '{}': curves is not a list", clip->name);
+  } else if (curves) {
+    for (std::size_t i = 0; i < curves->size(); ++i) {
       std::string reason;
-      if (!ReadCurve(curves[i], *clip, reason))
+      if (!ReadCurve((*curves)[i], *clip, reason))
         Log::Warning("Animation clip '{}': curve {} skipped: {}", clip->name, i, reason);
     }
-  } else {
-    Log::Warning("Animation clip '{}': curves is not a list", clip->name);
   }
 
   const auto length = NumberAt(data, "length", -1.0f);
@@ -105,12 +110,13 @@ std::vector<std::shared_ptr<const AnimationClip>> AnimationClip::LoadAll(
     std::string_view resourcePath) {
   std::vector<std::shared_ptr<const AnimationClip>> clips;
   const auto data = Resources::LoadJson(resourcePath);
-  if (!data || !data->is_object() || !data->value("clips", json()).is_array()) {
+  const json* list = data && data->is_object() ? Member(*data, "clips") : nullptr;
+  if (!list || !list->is_array()) {
     Log::Warning("Animation clips '{}' not loaded: {}", resourcePath,
                  data ? "no \"clips\" list" : "no such content file");
     return clips;
   }
-  for (const json& entry : (*data)["clips"])
+  for (const json& entry : *list)
     if (auto clip = FromJson(entry)) clips.push_back(std::move(clip));
   return clips;
 }
