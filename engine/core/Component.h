@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class CastAnswers;
 class GameObject;
 class Transform;
 // Defined by engine/physics; the core only passes them on.
@@ -89,7 +90,10 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  template <class T>
+  friend T* ComponentCast(Component* component);
   GameObject* gameObject_ = nullptr;
+  CastAnswers* castAnswers_ = nullptr;  // of its concrete type (see ComponentCast.h)
   std::string_view typeName_;
   std::uint8_t phases_ = 0;
   bool enabled_ = true;

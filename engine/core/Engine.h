@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Timers.h"
+#include "engine/core/TypeSlot.h"
 
 namespace engine {
 
@@ -58,14 +57,16 @@ class Engine {
   template <class T>
   T& AddSystem(std::unique_ptr<T> system) {
     T& ref = *system;
-    systemsByType_[typeid(T)] = system.get();
+    const auto slot = static_cast<std::size_t>(TypeSlot<EngineSystem>::Of<T>());
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
     systems_.push_back(std::move(system));
     return ref;
   }
   template <class T>
   T* GetSystem() const {
-    auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const auto slot = static_cast<std::size_t>(TypeSlot<EngineSystem>::Of<T>());
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
   }
   // The current engine's system of type T, added (default-made) on first use.
   template <class T>
@@ -166,7 +167,7 @@ class Engine {
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+  std::vector<EngineSystem*> systemsBySlot_;  // by TypeSlot<EngineSystem>
 
   std::vector<ObjectId> fixedUpdaters_, updaters_, lateUpdaters_, pendingStart_;
   std::vector<ObjectId> pendingWake_;

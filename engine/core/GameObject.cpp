@@ -40,9 +40,10 @@ Scene* GameObject::scene() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName,
-                        std::uint8_t phases) {
+                        std::uint8_t phases, CastAnswers& answers) {
   Component& c = *component;
   c.gameObject_ = this;
+  c.castAnswers_ = &answers;
   c.typeName_ = typeName;
   c.phases_ = phases;
   c.SetName(name());

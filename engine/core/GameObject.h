@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -47,21 +48,21 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "T must be a Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    Attach(std::move(owned), TypeName<T>(), PhasesOf<T>());
+    Attach(std::move(owned), TypeName<T>(), PhasesOf<T>(), CastAnswers::Of<T>());
     return component;
   }
 
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy()) return t;
+      if (T* t = ComponentCast<T>(c.get()); t && !c->pendingDestroy()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy()) out.push_back(t);
+      if (T* t = ComponentCast<T>(c.get()); t && !c->pendingDestroy()) out.push_back(t);
     return out;
   }
   // This object's first T, then its descendants' (depth first). Inactive objects are
@@ -146,7 +147,8 @@ class GameObject final : public Object {
     for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
   }
 
-  void Attach(std::unique_ptr<Component> component, std::string_view typeName, std::uint8_t phases);
+  void Attach(std::unique_ptr<Component> component, std::string_view typeName, std::uint8_t phases,
+              CastAnswers& answers);
   void UpdateActiveInHierarchy(bool parentActive);
   std::unique_ptr<GameObject> DetachFromOwner();
 
