@@ -34,6 +34,7 @@ void ObjectRegistry::Unregister(ObjectId id) {
   ++slot.generation;
   FreeList().push_back(id.index);
   --g_live;
+  ++goneCount_;
 }
 
 std::size_t ObjectRegistry::liveCount() {

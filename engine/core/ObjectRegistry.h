@@ -37,11 +37,15 @@ class ObjectRegistry {
   }
   // Number of live objects (tests and diagnostics).
   static std::size_t liveCount();
+  // Counts the objects gone since launch: a list of ids that has been swept of the gone ones
+  // needs no sweep while this stays the same.
+  static std::uint64_t goneCount() { return goneCount_; }
 
  private:
   using Slot = detail::ObjectSlot;
   // Slot 0 stays empty: it is "none".
   static inline std::vector<Slot> slots_ = std::vector<Slot>(1);
+  static inline std::uint64_t goneCount_ = 0;
 };
 
 }  // namespace engine

@@ -221,6 +221,8 @@ void RenderSystem::Blit(const Texture& source, const RenderTexture& target) {
 }
 
 void RenderSystem::Compact() {
+  if (compactedAt_ == ObjectRegistry::goneCount()) return;  // every listed object lives
+  compactedAt_ = ObjectRegistry::goneCount();
   std::erase_if(cameras_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
   std::erase_if(renderers_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
   std::erase_if(overlays_,

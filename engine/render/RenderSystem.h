@@ -103,6 +103,7 @@ class RenderSystem final : public EngineSystem {
   std::vector<Overlay> overlays_;
   std::uint64_t nextOverlay_ = 0;
   std::uint64_t frames_ = 0;
+  std::uint64_t compactedAt_ = ~std::uint64_t{0};  // ObjectRegistry::goneCount then
 };
 
 }  // namespace engine
