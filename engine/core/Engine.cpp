@@ -414,11 +414,37 @@ bool Engine::Ready(RoutineEntry& entry, WaitKind phase) {
   return false;
 }
 
+namespace {
+
+// Whether a routine waiting for `wait` can go on in the pass of `phase` at all (the owner and
+// the wait's own test come after). A routine left for another pass needs no look at its owner
+// here: a disabled or destroyed owner stops its routines itself.
+bool WaitsFor(WaitKind wait, WaitKind phase) {
+  switch (wait) {
+    case WaitKind::FixedUpdate:
+    case WaitKind::EndOfFrame:
+      return phase == wait;
+    case WaitKind::NextFrame:
+    case WaitKind::GameSeconds:
+    case WaitKind::RealSeconds:
+    case WaitKind::Until:
+    case WaitKind::While:
+      return phase == WaitKind::NextFrame;
+    case WaitKind::None:
+    case WaitKind::Nested:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Engine::RunRoutines(WaitKind phase) {
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
     RoutineEntry* e = routines_[i].get();
     if (e->stopped || e->running || e->stack.empty()) continue;
+    if (!WaitsFor(e->stack.back().promise().wait, phase)) continue;
     Component* owner = ResolveComponent(e->owner);
     if (!owner || owner->pendingDestroy() || !owner->isActiveAndEnabled()) {
       e->stopped = true;
