@@ -340,7 +340,9 @@ std::optional<RaycastHit> Physics::BoxCast(const glm::vec3& center, const glm::v
 // ---- RaycastBatch ---------------------------------------------------------------------------
 
 namespace {
-constexpr std::size_t kMaxBatchCandidates = 64;
+// Beyond this many fixtures of the mask in the world, the region is searched through the
+// world's tree rather than over the list of them.
+constexpr std::size_t kMaxListedFixtures = 256;
 }  // namespace
 
 RaycastBatch::RaycastBatch(const Bounds& region, std::uint32_t layerMask,
@@ -349,24 +351,50 @@ RaycastBatch::RaycastBatch(const Bounds& region, std::uint32_t layerMask,
   if (!Finite(region.center) || !Finite(region.extents)) return;
   WorldCore& world = WorldCore::Current();
   world.SyncTransforms();
-  struct Gather final : b2QueryCallback {
-    QueryFilter filter;
-    std::vector<Candidate>& list;
-    bool& crowded;
-    Gather(QueryFilter f, std::vector<Candidate>& l, bool& c) : filter(f), list(l), crowded(c) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-      if (Collider* c = filter.Accept(*fixture)) list.push_back({fixture, c});
-      crowded = list.size() > kMaxBatchCandidates;
-      return !crowded;
-    }
-  } gather(FilterFor(world, layerMask, triggers), candidates_, crowded_);
+  const QueryFilter filter = FilterFor(world, layerMask, triggers);
   // A margin for the rounding between units and metres.
   const glm::vec2 margin = glm::abs(glm::vec2(region.extents)) * 1e-3f + glm::vec2(1e-3f);
   b2AABB box;
   box.lowerBound = ToB2(glm::vec2(region.min()) - margin);
   box.upperBound = ToB2(glm::vec2(region.max()) + margin);
-  world.world().QueryAABB(&gather, box);
-  if (crowded_) candidates_.clear();
+  auto add = [this](b2Fixture* fixture, Collider* collider, const b2AABB& b, int children) {
+    if (count_ == kMaxCandidates) {
+      crowded_ = true;
+      return;
+    }
+    candidates_[count_++] =
+        Candidate{fixture,        collider,       b.lowerBound.x, b.lowerBound.y,
+                  b.upperBound.x, b.upperBound.y, children};
+  };
+  const WorldCore::QueryFixtures& fixtures = world.FixturesOf(layerMask, filter.triggers);
+  if (const auto& list = fixtures.list; list.size() <= kMaxListedFixtures) {
+    auto take = [&](const WorldCore::QueryFixture& f) {
+      if (b2TestOverlap(f.box, box)) add(f.fixture, f.collider, f.box, f.children);
+    };
+    for (std::size_t i = 0; i < fixtures.firstMoving && !crowded_; ++i) {
+      if (list[i].box.lowerBound.x > box.upperBound.x) break;  // so are the rest still ones
+      take(list[i]);
+    }
+    for (std::size_t i = fixtures.firstMoving; i < list.size() && !crowded_; ++i) take(list[i]);
+  } else {
+    struct Gather final : b2QueryCallback {
+      QueryFilter filter;
+      decltype(add)& report;
+      const bool& crowded;
+      Gather(QueryFilter f, decltype(add)& r, const bool& c) : filter(f), report(r), crowded(c) {}
+      bool ReportFixture(b2Fixture* fixture) override {
+        if (Collider* c = filter.Accept(*fixture)) {
+          const int32 children = fixture->GetShape()->GetChildCount();
+          b2AABB all = fixture->GetAABB(0);
+          for (int32 child = 1; child < children; ++child) all.Combine(fixture->GetAABB(child));
+          report(fixture, c, all, children);
+        }
+        return !crowded;
+      }
+    } gather(filter, add, crowded_);
+    world.world().QueryAABB(&gather, box);
+  }
+  if (crowded_) count_ = 0;
 }
 
 std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const glm::vec3& direction,
@@ -376,7 +404,7 @@ std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const g
   // Point queries, endless rays and crowded regions take the world's own path.
   if (crowded_ || !(length > 1e-6f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance))
     return Physics::Raycast(origin, direction, maxDistance, layerMask_, triggers_);
-  if (candidates_.empty() || !Finite(origin) || !Finite(flat)) return std::nullopt;
+  if (count_ == 0 || !Finite(origin) || !Finite(flat)) return std::nullopt;
   const glm::vec2 unit = flat / length;
   const RaySegment segment(origin, unit, maxDistance);
   if (!(b2DistanceSquared(segment.start, segment.end) > 0.0f)) return std::nullopt;
@@ -389,10 +417,14 @@ std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const g
   span.upperBound = b2Max(segment.start, segment.end);
   const Candidate* best = nullptr;
   RaycastHit hit;
-  for (const Candidate& candidate : candidates_) {
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Candidate& candidate = candidates_[i];
+    if (candidate.lowerX > span.upperBound.x || candidate.upperX < span.lowerBound.x ||
+        candidate.lowerY > span.upperBound.y || candidate.upperY < span.lowerBound.y)
+      continue;
     const b2Fixture& fixture = *candidate.fixture;
-    for (int32 child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
-      if (!b2TestOverlap(span, fixture.GetAABB(child))) continue;
+    for (int32 child = 0; child < candidate.children; ++child) {
+      if (candidate.children > 1 && !b2TestOverlap(span, fixture.GetAABB(child))) continue;
       b2RayCastOutput output;
       if (!fixture.RayCast(&output, input, child)) continue;
       const glm::vec2 n(output.normal.x, output.normal.y);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
@@ -25,7 +27,7 @@ class RaycastBatch {
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // Whether no collider reaches into the region (then no ray inside it hits anything).
-  bool empty() const { return !crowded_ && candidates_.empty(); }
+  bool empty() const { return !crowded_ && count_ == 0; }
 
   // The nearest hit along the ray, as Physics::Raycast reports it, for a ray that stays
   // inside the region (a ray leaving it may miss colliders outside).
@@ -36,8 +38,13 @@ class RaycastBatch {
   struct Candidate {
     b2Fixture* fixture;
     Collider* collider;
+    float lowerX, lowerY, upperX, upperY;  // the box of all its children (metres)
+    int children;
   };
-  std::vector<Candidate> candidates_;
+  // More colliders than this in the region: it counts as crowded.
+  static constexpr std::size_t kMaxCandidates = 64;
+  std::array<Candidate, kMaxCandidates> candidates_;  // the first count_ of them
+  std::size_t count_ = 0;
   std::uint32_t layerMask_;
   QueryTriggerInteraction triggers_;
   bool crowded_ = false;  // too many to test one by one

@@ -112,6 +112,52 @@ WorldCore& WorldCore::Current() {
   return PhysicsWorld::Get().core();
 }
 
+namespace {
+
+b2AABB BoxOf(const b2Fixture& f, int32 children) {
+  b2AABB box = f.GetAABB(0);
+  for (int32 child = 1; child < children; ++child) box.Combine(f.GetAABB(child));
+  return box;
+}
+
+}  // namespace
+
+const WorldCore::QueryFixtures& WorldCore::FixturesOf(std::uint32_t mask, bool triggers) {
+  QueryFixtureCache& cache = queryFixtures_;
+  std::vector<QueryFixture>& list = cache.fixtures.list;
+  if (cache.at == shapeChanges_ && cache.mask == mask && cache.triggers == triggers) {
+    if (cache.steppedAt != steps_) {
+      for (std::size_t i = cache.fixtures.firstMoving; i < list.size(); ++i)
+        list[i].box = BoxOf(*list[i].fixture, list[i].children);
+      cache.steppedAt = steps_;
+    }
+    return cache.fixtures;
+  }
+  cache.at = shapeChanges_;
+  cache.steppedAt = steps_;
+  cache.mask = mask;
+  cache.triggers = triggers;
+  list.clear();
+  std::vector<QueryFixture> moving;
+  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsEnabled()) continue;  // no proxies: queries do not see it
+    auto& into = body->GetType() == b2_staticBody ? list : moving;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->IsSensor() && !triggers) continue;
+      Collider* c = ColliderOf(*f);
+      if (!c || !((mask >> c->gameObject().layer()) & 1u)) continue;
+      const int32 children = f->GetShape()->GetChildCount();
+      into.push_back(QueryFixture{f, c, BoxOf(*f, children), children});
+    }
+  }
+  std::stable_sort(list.begin(), list.end(), [](const QueryFixture& a, const QueryFixture& b) {
+    return a.box.lowerBound.x < b.box.lowerBound.x;
+  });
+  cache.fixtures.firstMoving = list.size();
+  list.insert(list.end(), moving.begin(), moving.end());
+  return cache.fixtures;
+}
+
 Collider* WorldCore::ColliderOf(b2Fixture& fixture) {
   return static_cast<Collider*>(ObjectRegistry::Resolve(UnpackId(fixture.GetUserData().pointer)));
 }
@@ -144,6 +190,7 @@ void WorldCore::AddBody(Rigidbody& rb) {
   s.index = bodies_.size();
   bodies_.emplace_back(&rb);
   ++bodyChanges_;
+  ShapesChanged();
   s.body = world_->CreateBody(&def);
   s.z = position.z;
   s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
@@ -175,11 +222,14 @@ void WorldCore::RemoveBody(Rigidbody& rb) {
   world_->DestroyBody(s.body);  // its joints go with it (SayGoodbye)
   SwapRemove(bodies_, s.index);
   ++bodyChanges_;
+  ShapesChanged();
   s = RigidbodyState{};
 }
 
 void WorldCore::SetBodyEnabled(Rigidbody& rb, bool enabled) {
-  if (rb.physics_->world == this) rb.physics_->body->SetEnabled(enabled);
+  if (rb.physics_->world != this) return;
+  rb.physics_->body->SetEnabled(enabled);
+  ShapesChanged();
 }
 
 void WorldCore::SetBodyType(Rigidbody& rb) {
@@ -244,6 +294,7 @@ void WorldCore::Teleport(Rigidbody& rb, glm::vec3 position, float angle) {
   t.SetPositionAndRotation(position, glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
   if (s.world != this) return;
   s.body->SetTransform(ToB2(position), angle);
+  ShapesChanged();
   s.body->SetAwake(true);
   s.z = position.z;
   s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
@@ -289,6 +340,7 @@ void WorldCore::Refilter(Collider& c) {
   const ColliderState& s = *c.physics_;
   const b2Filter filter = LayerFilter::FilterFor(s.layer, s.hasIgnores);
   for (b2Fixture* f : s.fixtures) f->SetFilterData(filter);  // refilters its contacts
+  ShapesChanged();
 }
 
 void WorldCore::RefilterLayers(int layer1, int layer2) {
@@ -309,6 +361,7 @@ void WorldCore::DestroyFixtures(Collider& c) {
   ColliderState& s = *c.physics_;
   for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
   s.fixtures.clear();
+  ShapesChanged();
   if (Rigidbody* rb = s.attached.get()) MarkMassDirty(*rb);
 }
 
@@ -316,6 +369,7 @@ void WorldCore::ReleaseStaticBody(Collider& c) {
   ColliderState& s = *c.physics_;
   if (!s.ownsBody) return;
   world_->DestroyBody(s.body);
+  ShapesChanged();
   s.body = nullptr;
   s.ownsBody = false;
 }
@@ -381,6 +435,7 @@ void WorldCore::Rebuild(Collider& c) {
   def.userData.pointer = PackId(c.id());
   def.filter = LayerFilter::FilterFor(s.layer, s.hasIgnores);
   shapes.CreateFixtures(*s.body, def, s.fixtures);
+  ShapesChanged();
   s.shape = shapes.MassData();
   if (rb) MarkMassDirty(*rb);
 }
@@ -472,6 +527,7 @@ void WorldCore::SayGoodbye(b2Joint* joint) {
 }
 
 void WorldCore::SayGoodbye(b2Fixture* fixture) {
+  ShapesChanged();
   if (Collider* c = ColliderOf(*fixture)) std::erase(c->physics_->fixtures, fixture);
 }
 
@@ -517,8 +573,10 @@ void WorldCore::CheckCollider(Collider& c) {
       return;
     }
     const Pose pose = PoseOf(t);
-    if (Finite(pose.position) && Finite(pose.angle))
+    if (Finite(pose.position) && Finite(pose.angle)) {
       s.body->SetTransform(ToB2(pose.position), pose.angle);
+      ShapesChanged();
+    }
   }
 }
 
@@ -539,6 +597,7 @@ void WorldCore::CheckBody(Rigidbody& rb) {
       std::abs(std::remainder(angle - s.body->GetAngle(), 2.0f * b2_pi)) < 1e-6f)
     return;
   s.body->SetTransform(target, angle);
+  ShapesChanged();
   s.body->SetAwake(true);  // a sleeping body put in mid-air falls
   s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
 }
@@ -709,6 +768,7 @@ void WorldCore::Step(float dt) {
     if (Joint* j = joints_[i].get(); j && j->physics_->joint) j->BeforeStep(dt);
   BeginMoves(dt);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
+  ++steps_;  // moves the boxes of bodies that are not static
   lastInvDt_ = 1.0f / dt;
   EndMoves();
   if (recorder_.TakeFailure()) Log::Error("Physics: contact records were lost (out of memory)");

@@ -77,6 +77,25 @@ class WorldCore final : private b2DestructionListener {
   // One fixed step of `dt` game seconds (see PhysicsWorld).
   void Step(float dt);
 
+  // A fixture that a query may report, with its collider, the box of all its children
+  // (metres) and their count.
+  struct QueryFixture {
+    b2Fixture* fixture;
+    Collider* collider;
+    b2AABB box;
+    int children;
+  };
+  // Every fixture of an enabled body whose collider is on a layer of `mask` (sensors only
+  // with `triggers`), as of now: those of static bodies first, by the left edge of their
+  // boxes, then the others. Made once and kept until a fixture or body comes, goes, changes
+  // layer or is moved by code; a step only brings the boxes of the others up to date.
+  // Call SyncTransforms first.
+  struct QueryFixtures {
+    std::vector<QueryFixture> list;
+    std::size_t firstMoving = 0;  // list[firstMoving...] are on bodies that are not static
+  };
+  const QueryFixtures& FixturesOf(std::uint32_t mask, bool triggers);
+
   static Collider* ColliderOf(b2Fixture& fixture);
   // The body's mass data for a given mass, the shapes giving the centre and the inertia
   // (whatever the body's type; Box2D keeps none for kinematic bodies).
@@ -85,6 +104,9 @@ class WorldCore final : private b2DestructionListener {
  private:
   template <class T>
   static void SwapRemove(std::vector<Ref<T>>& list, std::size_t index);
+
+  // Something that queries report may have moved, come, gone or changed layer.
+  void ShapesChanged() { ++shapeChanges_; }
 
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture* fixture) override;
@@ -131,6 +153,16 @@ class WorldCore final : private b2DestructionListener {
   std::vector<PoseWrite> writeOrder_;
   std::uint64_t bodyChanges_ = 0;
   std::uint64_t writeOrderAt_ = ~std::uint64_t{0};
+  std::uint64_t shapeChanges_ = 0;
+  std::uint64_t steps_ = 0;
+  // The last FixturesOf answer, what it was asked and when.
+  struct QueryFixtureCache {
+    std::uint64_t at = ~std::uint64_t{0};  // shapeChanges_ when made
+    std::uint64_t steppedAt = 0;           // steps_ when the moving boxes were read
+    std::uint32_t mask = 0;
+    bool triggers = false;
+    QueryFixtures fixtures;
+  } queryFixtures_;
 };
 
 }  // namespace engine

@@ -158,6 +158,49 @@ TEST_F(QueryTest, BatchedRaysAnswerAsSingleRays) {
   EXPECT_NEAR(down->distance, 0.9f, 0.01f);
 }
 
+// A batch finds the colliders as they are when it is made, though the world keeps what it
+// found for the batches before: a static collider moved, added, disabled or put on another
+// layer by code, and a body moved by a step, each within one frame.
+TEST_F(QueryTest, BatchesSeeWhatChangedSinceTheLastBatch) {
+  const std::uint32_t mask = 1u << kNear;
+  // What a ray straight down from (x, 5) meets within 10 units, by a batch made now.
+  auto below = [mask](float x) -> std::string {
+    const RaycastBatch batch(Bounds{{x, 0.0f, 0.0f}, {1.0f, 6.0f, 0.0f}}, mask);
+    const auto hit = batch.Raycast({x, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f);
+    return hit ? hit->collider->gameObject().name() : "";
+  };
+  GameObject& floor = Box("floor", {0.0f, 0.0f}, {4.0f, 1.0f});
+  floor.SetLayer(kNear);
+  EXPECT_EQ(below(0.0f), "floor");
+  EXPECT_EQ(below(10.0f), "");
+
+  floor.transform().SetPosition({10.0f, 0.0f, 0.0f});
+  EXPECT_EQ(below(0.0f), "") << "moved away";
+  EXPECT_EQ(below(10.0f), "floor") << "moved here";
+
+  GameObject& step = Box("step", {0.0f, 1.0f}, {4.0f, 1.0f});
+  step.SetLayer(kNear);
+  EXPECT_EQ(below(0.0f), "step") << "added";
+
+  step.SetLayer(kFar);
+  EXPECT_EQ(below(0.0f), "") << "off the mask's layers";
+  step.SetLayer(kNear);
+  EXPECT_EQ(below(0.0f), "step");
+
+  step.GetComponent<Collider>()->SetEnabled(false);
+  EXPECT_EQ(below(0.0f), "") << "disabled";
+
+  // A falling body on the mask's layer, found where each step has taken it.
+  GameObject& crate = Box("crate", {20.0f, 2.0f}, {1.0f, 1.0f}, 1.0f);
+  crate.SetLayer(kNear);
+  Body(crate).SetUseGravity(false);
+  Body(crate).SetVelocity({100.0f, 0.0f, 0.0f});
+  EXPECT_EQ(below(20.0f), "crate");
+  Steps(1);
+  EXPECT_EQ(below(20.0f), "") << "2 units on";
+  EXPECT_EQ(below(22.0f), "crate");
+}
+
 TEST_F(QueryTest, ZeroLengthRaysArePointQueries) {
   ThreeInARow();
   for (const glm::vec3 direction : {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f)}) {
