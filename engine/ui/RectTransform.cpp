@@ -28,8 +28,14 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  glm::vec2 parentSize{0.0f};
-  if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
+  const RectTransform* p = parentRect();
+  if (!p) return RectWithin(nullptr);
+  const Rect pr = p->rect();
+  return RectWithin(&pr);
+}
+
+Rect RectTransform::RectWithin(const Rect* parentRect) const {
+  const glm::vec2 parentSize = parentRect ? parentRect->size() : glm::vec2(0.0f);
   const glm::vec2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
   const glm::vec2 min = -pivot_ * size;
   return Rect{min.x, min.y, size.x, size.y};
@@ -37,8 +43,14 @@ Rect RectTransform::rect() const {
 
 glm::vec2 RectTransform::AnchorReference() const {
   const RectTransform* p = parentRect();
-  if (!p) return glm::vec2(0.0f);
+  if (!p) return AnchorReferenceWithin(nullptr);
   const Rect pr = p->rect();
+  return AnchorReferenceWithin(&pr);
+}
+
+glm::vec2 RectTransform::AnchorReferenceWithin(const Rect* parentRect) const {
+  if (!parentRect) return glm::vec2(0.0f);
+  const Rect& pr = *parentRect;
   return pr.min() + pr.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
@@ -49,8 +61,15 @@ glm::vec2 RectTransform::PlacedReference() const {
 }
 
 void RectTransform::Sync() {
+  const RectTransform* p = parentRect();
+  if (!p) return SyncWithin(nullptr);
+  const Rect pr = p->rect();
+  SyncWithin(&pr);
+}
+
+void RectTransform::SyncWithin(const Rect* parentRect) {
   const ObjectId parent = ParentId(transform());
-  const glm::vec2 ref = AnchorReference();
+  const glm::vec2 ref = AnchorReferenceWithin(parentRect);
   if (placed_ && parent == placedParent_ && ref != placedRef_) {
     glm::vec3 p = transform().localPosition();
     p.x += ref.x - placedRef_.x;
@@ -135,21 +154,34 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   SetSizeDelta(delta);
 }
 
-std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
-  const Rect r = rect();
+namespace {
+
+std::array<glm::vec3, 4> CornersOf(const Rect& r) {
   return {glm::vec3{r.x, r.y, 0.0f}, glm::vec3{r.x, r.yMax(), 0.0f},
           glm::vec3{r.xMax(), r.yMax(), 0.0f}, glm::vec3{r.xMax(), r.y, 0.0f}};
 }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
-  std::array<glm::vec3, 4> corners = GetLocalCorners();
-  const glm::mat4 m = transform().localToWorldMatrix();
+std::array<glm::vec3, 4> ToWorld(std::array<glm::vec3, 4> corners, const glm::mat4& m) {
   for (glm::vec3& c : corners) c = glm::vec3(m * glm::vec4(c, 1.0f));
   return corners;
 }
 
+}  // namespace
+
+std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
+  return CornersOf(rect());
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+  return ToWorld(GetLocalCorners(), transform().localToWorldMatrix());
+}
+
 Rect RectTransform::worldRect() const {
-  const auto corners = GetWorldCorners();
+  return WorldRectOf(rect());
+}
+
+Rect RectTransform::WorldRectOf(const Rect& local) const {
+  const auto corners = ToWorld(CornersOf(local), transform().localToWorldMatrix());
   glm::vec2 lo{corners[0]}, hi{corners[0]};
   for (const glm::vec3& c : corners) {
     lo = glm::min(lo, glm::vec2(c));

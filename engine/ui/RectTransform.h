@@ -47,6 +47,9 @@ class RectTransform final : public Component {
 
   // The rectangle in local units with the pivot at the origin.
   Rect rect() const;
+  // The same for a parent rectangle at hand (null: the parent has no RectTransform), as a
+  // walk down the hierarchy has it: rect() is RectWithin(the parent's rect()).
+  Rect RectWithin(const Rect* parentRect) const;
   // Sets the size along one axis, keeping the anchors (sizeDelta absorbs the difference).
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 
@@ -56,6 +59,8 @@ class RectTransform final : public Component {
   std::array<glm::vec3, 4> GetWorldCorners() const;
   // The axis-aligned bounds of the world corners.
   Rect worldRect() const;
+  // The same for this rectangle at hand: worldRect() is WorldRectOf(rect()).
+  Rect WorldRectOf(const Rect& local) const;
 
   // A world (screen) point in this rectangle's local units, and whether it lies inside.
   glm::vec2 WorldToLocal(glm::vec2 world) const;
@@ -67,9 +72,12 @@ class RectTransform final : public Component {
   // Brings the Transform's local position up to date with the parent's rectangle (the
   // canvas calls this once a frame, parents before children).
   void Sync();
+  // The same for the parent's rectangle at hand (as for RectWithin).
+  void SyncWithin(const Rect* parentRect);
 
  private:
   glm::vec2 AnchorReference() const;
+  glm::vec2 AnchorReferenceWithin(const Rect* parentRect) const;
   glm::vec2 PlacedReference() const;
   void MoveTo(glm::vec2 anchoredPosition);
 

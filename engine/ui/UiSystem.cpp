@@ -68,7 +68,7 @@ void UiSystem::Refresh() {
     const ModalLayer* modal = canvas->gameObject().GetComponent<ModalLayer>();
     branch.modal = modal && modal->enabled();
     modalActive_ = modalActive_ || branch.modal;
-    Visit(canvas->gameObject(), branch, true);
+    Visit(canvas->gameObject(), branch, true, nullptr);
   }
   std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
     if (a.branch.modal != b.branch.modal) return !a.branch.modal;
@@ -77,7 +77,7 @@ void UiSystem::Refresh() {
   listed_ = true;
 }
 
-void UiSystem::Visit(GameObject& object, UiBranch branch, bool root) {
+void UiSystem::Visit(GameObject& object, UiBranch branch, bool root, const Rect* parentRect) {
   if (!object.activeInHierarchy()) return;
   RectTransform* rect = nullptr;
   LayoutGroup* layout = nullptr;
@@ -86,47 +86,61 @@ void UiSystem::Visit(GameObject& object, UiBranch branch, bool root) {
   for (const auto& owned : object.components()) {
     Component* c = owned.get();
     if (c->pendingDestroy()) continue;
-    if (auto* r = dynamic_cast<RectTransform*>(c)) {
-      rect = r;
-    } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+    if (auto* r = ComponentCast<RectTransform>(c)) {
+      if (!rect) rect = r;  // the one GetComponent finds
+    } else if (auto* graphic = ComponentCast<Graphic>(c)) {
       if (graphic->enabled()) {
         UiDrawItem item;
         item.graphic = graphic;
         items_.push_back(item);
       }
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+    } else if (auto* group = ComponentCast<CanvasGroup>(c)) {
       if (!group->enabled()) continue;
       branch.alpha = group->ignoreParentGroups ? group->alpha() : branch.alpha * group->alpha();
       branch.blocksRaycasts = group->ignoreParentGroups
                                   ? group->blocksRaycasts
                                   : branch.blocksRaycasts && group->blocksRaycasts;
-    } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+    } else if (auto* canvas = ComponentCast<Canvas>(c)) {
       if (!canvas->enabled()) {
         items_.resize(firstGraphic);
         return;
       }
       if (!root && canvas->overrideSorting) branch.sortingOrder = canvas->sortingOrder;
-    } else if (dynamic_cast<RectMask2D*>(c)) {
+    } else if (ComponentCast<RectMask2D>(c)) {
       masked = masked || c->enabled();
-    } else if (auto* placer = dynamic_cast<LayoutGroup*>(c)) {
+    } else if (auto* placer = ComponentCast<LayoutGroup>(c)) {
       if (placer->enabled()) layout = placer;
     }
   }
-  if (rect) rect->Sync();
+  // Below the root the parent's rectangle comes down the walk (the same numbers as
+  // RectTransform finding it, without climbing to the root again for every object).
+  auto ownRect = [&] { return root ? rect->rect() : rect->RectWithin(parentRect); };
+  Rect own;
+  if (rect) {
+    if (root)
+      rect->Sync();
+    else
+      rect->SyncWithin(parentRect);
+    own = ownRect();
+  }
   if (masked && rect) {
-    const Rect r = rect->worldRect();
+    const Rect r = rect->WorldRectOf(own);
     branch.clip = branch.clipped ? Rect::Intersect(branch.clip, r) : r;
     branch.clipped = true;
   }
   for (std::size_t i = firstGraphic; i < items_.size(); ++i) {
     UiDrawItem& item = items_[i];
     item.branch = branch;
-    item.bounds = item.graphic->rectTransform().worldRect();
+    RectTransform& placed = item.graphic->rectTransform();
+    item.bounds = &placed == rect ? rect->WorldRectOf(own) : placed.worldRect();
   }
-  if (layout && rect) Engine::SafeCall(*layout, "layout", [&] { layout->Apply(*rect); });
+  if (layout && rect) {
+    Engine::SafeCall(*layout, "layout", [&] { layout->Apply(*rect); });
+    own = ownRect();  // the layout may have sized it
+  }
   // A child may be added or removed by a layout callback: index, do not iterate.
   for (std::size_t i = 0; i < object.children().size(); ++i)
-    Visit(*object.children()[i], branch, false);
+    Visit(*object.children()[i], branch, false, rect ? &own : nullptr);
 }
 
 bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 point) const {

@@ -91,7 +91,9 @@ class UiSystem final : public EngineSystem {
   void EndOfFrame() override;
 
  private:
-  void Visit(GameObject& object, UiBranch branch, bool root);
+  // `parentRect`: the rectangle of the parent's RectTransform (null: it has none), below the
+  // root canvas.
+  void Visit(GameObject& object, UiBranch branch, bool root, const Rect* parentRect);
   bool HitItem(const UiDrawItem& item, glm::vec2 point) const;
   void RunGui();
   void DrawItems(DrawContext& context, bool modal);
