@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderTexture.h"
@@ -231,7 +233,11 @@ void RenderSystem::Compact() {
 
 void RenderSystem::EndOfFrame() {
   Compact();
-  // Pixels over the budget go first, then the devices drop their copies of them.
+  if (const std::string& scene = SceneManager::GetActiveScene().name(); scene != shownScene_) {
+    shownScene_ = scene;
+    TextureCache::SceneChanged();
+  }
+  // Pixels idle or over the budget go first, then the devices drop their copies of them.
   TextureCache::Trim();
   screen_->Collect();
   if (offscreen_) offscreen_->Collect();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -104,6 +105,7 @@ class RenderSystem final : public EngineSystem {
   std::uint64_t nextOverlay_ = 0;
   std::uint64_t frames_ = 0;
   std::uint64_t compactedAt_ = ~std::uint64_t{0};  // ObjectRegistry::goneCount then
+  std::string shownScene_;  // the active scene at the last frame's end
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace {
 struct State {
   std::list<const Texture*> order;  // holding pixels, most recently used first
   std::size_t budget = TextureCache::kDefaultBudget;
+  std::uint64_t idleFrames = TextureCache::kDefaultIdleFrames;
   std::uint64_t frame = 1;
+  std::uint64_t sceneChange = 0;  // the first frame of the scene now active
 };
 
 // Set while the state exists: textures held by other statics may outlive it at exit.
@@ -33,6 +35,14 @@ void TextureCache::SetBudget(std::size_t bytes) {
 
 std::size_t TextureCache::budget() {
   return TheState().budget;
+}
+
+void TextureCache::SetIdleFrames(std::uint64_t frames) {
+  TheState().idleFrames = frames;
+}
+
+std::uint64_t TextureCache::idleFrames() {
+  return TheState().idleFrames;
 }
 
 std::size_t TextureCache::heldBytes() {
@@ -66,17 +76,32 @@ void TextureCache::Forget(const Texture& texture) {
 
 void TextureCache::Trim() {
   State& s = TheState();
-  std::size_t held = heldBytes();
-  for (auto it = s.order.end(); held > s.budget && it != s.order.begin();) {
-    --it;
-    const Texture* t = *it;
-    if (t->usedInFrame_ == s.frame) break;  // the rest were used since the last trim too
-    held -= t->heldBytes();
+  // Least recently used last: the idle ones are at the back.
+  auto release = [&s] {
+    const Texture* t = s.order.back();
     t->Release();
     t->listed_ = false;
-    it = s.order.erase(it);
+    s.order.pop_back();
+  };
+  const bool settled = s.sceneChange > 0 && s.frame + 1 >= s.sceneChange + kSceneSettleFrames;
+  auto idle = [&s, settled](const Texture& t) {
+    return s.frame - t.usedInFrame_ > s.idleFrames || (settled && t.usedInFrame_ < s.sceneChange);
+  };
+  while (!s.order.empty() && idle(*s.order.back())) release();
+  if (settled) s.sceneChange = 0;
+  std::size_t held = heldBytes();
+  while (held > s.budget && !s.order.empty()) {
+    const Texture* t = s.order.back();
+    if (t->usedInFrame_ == s.frame) break;  // the rest were used since the last trim too
+    held -= t->heldBytes();
+    release();
   }
   ++s.frame;
+}
+
+void TextureCache::SceneChanged() {
+  // The frame that saw the change may still have drawn the last scene.
+  TheState().sceneChange = TheState().frame + 1;
 }
 
 void TextureCache::ReleaseAll() {
@@ -86,6 +111,7 @@ void TextureCache::ReleaseAll() {
     t->listed_ = false;
   }
   s.order.clear();
+  s.sceneChange = 0;
 }
 
 }  // namespace engine

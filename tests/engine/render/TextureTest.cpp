@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Art.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
@@ -246,6 +248,80 @@ TEST_F(TextureTest, BeyondTheBudgetTheLeastRecentlyUsedLetGoOfTheirPixels) {
   EXPECT_TRUE(pictures[2]->pixelsHeld());
   EXPECT_EQ(pictures[2]->GetPixel32(0, 0), (Color32{1, 2, 3, 4}));
   engine::TextureCache::SetBudget(engine::TextureCache::kDefaultBudget);
+}
+
+// Over many frames the held pictures are the ones used lately and the ones of the scene on
+// screen, not every one seen since the start.
+TEST_F(TextureTest, PicturesUnusedForAWhileOrLeftWithTheirSceneLetGoOfTheirPixels) {
+  engine::TextureCache::ReleaseAll();
+  auto load = [] { return Texture::LoadSvgFile(kFixtures + "art/square-marker.svg", 16, 8); };
+  auto use = [](const Texture& t) { EXPECT_EQ(t.GetPixel32(1, 4), (Color32{255, 0, 0, 255})); };
+  auto frames = [](std::uint64_t count, auto each) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+      each();
+      engine::TextureCache::Trim();
+    }
+  };
+  const auto shown = load(), hidden = load(), lastScene = load(), newScene = load();
+  for (const auto& t : {shown, hidden, lastScene}) use(*t);
+  engine::TextureCache::Trim();
+  // Unused for the idle frames: let go; used every frame: kept.
+  frames(engine::TextureCache::idleFrames(), [&] { use(*shown); });
+  EXPECT_TRUE(hidden->pixelsHeld());
+  frames(1, [&] { use(*shown); });
+  EXPECT_FALSE(hidden->pixelsHeld());
+  EXPECT_TRUE(shown->pixelsHeld());
+  // Another scene: what it does not use is let go once it has settled.
+  use(*lastScene);  // the frame that switches scenes still draws the last one
+  engine::TextureCache::SceneChanged();
+  engine::TextureCache::Trim();
+  frames(engine::TextureCache::kSceneSettleFrames - 1, [&] {
+    use(*shown);
+    use(*newScene);
+  });
+  EXPECT_TRUE(lastScene->pixelsHeld());
+  frames(1, [&] {
+    use(*shown);
+    use(*newScene);
+  });
+  EXPECT_FALSE(lastScene->pixelsHeld());
+  EXPECT_TRUE(shown->pixelsHeld());
+  EXPECT_TRUE(newScene->pixelsHeld());
+  EXPECT_EQ(engine::TextureCache::heldCount(), 2u);
+  // Used again, a picture decodes anew.
+  use(*hidden);
+  EXPECT_TRUE(hidden->pixelsHeld());
+}
+
+// The frames' end notices another scene; a replay of the same scene is not one.
+TEST_F(TextureTest, AnotherSceneLetsThePicturesOfTheLastGo) {
+  engine::TextureCache::ReleaseAll();
+  const auto picture = Texture::LoadSvgFile(kFixtures + "art/square-marker.svg", 64, 32);
+  ASSERT_TRUE(picture);
+  const auto target = target_;
+  auto scene = [&](bool pictured) {
+    return [=](engine::Scene&) {
+      auto* object = engine::GameObject::Create("Camera");
+      object->transform().SetPosition({0, 0, -10});
+      auto& camera = object->AddComponent<engine::Camera>();
+      camera.orthographicSize = 5.0f;
+      camera.SetTargetTexture(target);
+      if (!pictured) return;
+      engine::GameObject::Create("marker")->AddComponent<engine::SpriteRenderer>().sprite =
+          engine::Sprite::Create(picture, {0.5f, 0.5f}, 64.0f);
+    };
+  };
+  engine::SceneManager::AddToBuildList("pictured", scene(true));
+  engine::SceneManager::AddToBuildList("plain", scene(false));
+  engine::SceneManager::LoadScene("pictured");
+  Frames(2);
+  EXPECT_EQ(engine::TextureCache::heldCount(), 1u);
+  engine::SceneManager::LoadScene("pictured");
+  Frames(static_cast<int>(engine::TextureCache::kSceneSettleFrames) + 2);
+  EXPECT_EQ(engine::TextureCache::heldCount(), 1u);
+  engine::SceneManager::LoadScene("plain");
+  Frames(static_cast<int>(engine::TextureCache::kSceneSettleFrames) + 2);
+  EXPECT_EQ(engine::TextureCache::heldCount(), 0u);
 }
 
 TEST_F(TextureTest, ArtLoadsFromTheContentFolderAndRefusesPathsOutOfIt) {
