@@ -264,6 +264,7 @@ int Window::Run(int maxFrames) {
     last = start;
     RenderSystem::Ensure().Present();
     ++frames;
+    if (maxFrames > 0 && frames >= maxFrames) break;  // no wait after the last frame
     // Pace to the target frame rate against a running deadline, so rounding of the sleeps
     // does not add up; after a long stall the deadline restarts instead of racing to catch up.
     const int fps = Application::targetFrameRate();
