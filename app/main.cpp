@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -85,10 +84,6 @@ bool SaveScreenshot(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Large blocks (decoded pictures) are mapped on their own, so the memory of pictures the
-  // texture cache lets go returns to the system. By default the C library raises this limit
-  // each time such a block is freed, and later pictures then stay in the heap as free space.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::string error;
   const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {

@@ -1,5 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <exception>
 
@@ -20,6 +24,18 @@
 
 namespace engine {
 namespace {
+
+// The C library keeps freed memory in the heap for later use, resident: it goes back to the
+// system when this much of pictures is let go in a frame, and every kReturnFrames frames while
+// the screen draws.
+constexpr std::size_t kReturnedBytes = std::size_t{1} << 20;
+constexpr int kReturnFrames = 60;
+
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 // A rectangle in pixels from the lower left as SDL's top-left rectangle on a target.
 SDL_Rect ToSdl(const Rect& r, int targetHeight) {
@@ -238,9 +254,16 @@ void RenderSystem::EndOfFrame() {
     TextureCache::SceneChanged();
   }
   // Pixels idle or over the budget go first, then the devices drop their copies of them.
-  TextureCache::Trim();
+  const std::size_t released = TextureCache::Trim();
   screen_->Collect();
   if (offscreen_) offscreen_->Collect();
+  // A screen that draws churns large blocks through the heap every frame (the software
+  // renderer's scratch surfaces), leaving free memory resident: it goes back once a second.
+  if (released >= kReturnedBytes ||
+      (screen_->drawsPixels() && ++framesSinceReturn_ >= kReturnFrames)) {
+    ReturnFreeMemory();
+    framesSinceReturn_ = 0;
+  }
 }
 
 }  // namespace engine

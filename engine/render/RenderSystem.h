@@ -105,7 +105,8 @@ class RenderSystem final : public EngineSystem {
   std::uint64_t nextOverlay_ = 0;
   std::uint64_t frames_ = 0;
   std::uint64_t compactedAt_ = ~std::uint64_t{0};  // ObjectRegistry::goneCount then
-  std::string shownScene_;  // the active scene at the last frame's end
+  std::string shownScene_;                         // the active scene at the last frame's end
+  int framesSinceReturn_ = 0;                      // since free memory last went back to the system
 };
 
 }  // namespace engine

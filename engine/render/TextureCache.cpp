@@ -74,11 +74,13 @@ void TextureCache::Forget(const Texture& texture) {
   texture.listed_ = false;
 }
 
-void TextureCache::Trim() {
+std::size_t TextureCache::Trim() {
   State& s = TheState();
+  std::size_t released = 0;
   // Least recently used last: the idle ones are at the back.
-  auto release = [&s] {
+  auto release = [&s, &released] {
     const Texture* t = s.order.back();
+    released += t->heldBytes();
     t->Release();
     t->listed_ = false;
     s.order.pop_back();
@@ -97,6 +99,7 @@ void TextureCache::Trim() {
     release();
   }
   ++s.frame;
+  return released;
 }
 
 void TextureCache::SceneChanged() {

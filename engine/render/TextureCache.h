@@ -35,7 +35,8 @@ class TextureCache {
   // pixels, then the least recently used until the held bytes fit the budget. Textures used
   // since the previous call are spared, so one frame that needs more than the budget does not
   // decode its pictures again every frame.
-  static void Trim();
+  // Returns the bytes let go.
+  static std::size_t Trim();
   // Another scene has become active during this frame: a few frames on, the textures not used
   // after this frame let go of their pixels, so the last scene's pictures leave with it. A
   // scene loaded again (a replay) is not another one.
