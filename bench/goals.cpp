@@ -270,15 +270,25 @@ void BM_WindowFirstFrame(benchmark::State& state) {
     state.SkipWithError("no Xvfb");
     return;
   }
-  std::vector<double> ms;
+  // As the headless figure: a usual launch (kept folder) and a first launch (fresh folder).
+  std::vector<double> kept, keptCpu, fresh, freshCpu;
+  const std::string keptFolder = FreshFolder("tumbra-goal-window-kept");
+  Child(Game({"--frames", "1", "--data-dir", keptFolder}), Display::Get().env()).Wait();
   for (auto _ : state) {
-    Child child(Game({"--frames", "1", "--data-dir", FreshFolder("tumbra-goal")}),
+    Child again(Game({"--frames", "1", "--data-dir", keptFolder}), Display::Get().env());
+    kept.push_back(again.Wait() * 1e3);
+    keptCpu.push_back(again.cpuSeconds() * 1e3);
+    Child first(Game({"--frames", "1", "--data-dir", FreshFolder("tumbra-goal")}),
                 Display::Get().env());
-    ms.push_back(child.Wait() * 1e3);
+    fresh.push_back(first.Wait() * 1e3);
+    freshCpu.push_back(first.cpuSeconds() * 1e3);
   }
-  Report(state, "ms", Median(ms), "goal: under 150 ms (a whole process to its first frame)");
+  state.counters["cpu_ms"] = Median(keptCpu);
+  state.counters["first_launch_ms"] = Median(fresh);
+  state.counters["first_launch_cpu_ms"] = Median(freshCpu);
+  Report(state, "ms", Median(kept), "goal: under 150 ms (a whole process to its first frame)");
 }
-BENCHMARK(BM_WindowFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFirstFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // CPU per frame over 600 frames of the boot flow and menu, the start-up's share taken off.
 void BM_WindowFrameCpu(benchmark::State& state) {
