@@ -19,14 +19,61 @@ std::uint64_t NextUid() {
   return next++;
 }
 
-std::span<const std::uint8_t> AsBytes(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+// The samples of a clip's file; silence, logged, when the file cannot be read any more.
+std::vector<std::int16_t> ReadSamples(const std::string& file, const WavLayout& layout,
+                                      const std::string& name) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(layout.dataSize));
+  if (in.seekg(static_cast<std::streamoff>(layout.dataOffset)) &&
+      in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    return WavCodec::DecodeSamples(layout, bytes);
+  Log::Warning("Audio clip '{}': its file cannot be read any more; it plays silence", name);
+  return std::vector<std::int16_t>(layout.samples(), 0);
 }
 
 }  // namespace
 
 AudioClip::AudioClip(Key, std::string name, PcmData pcm)
     : name_(std::move(name)), pcm_(std::move(pcm)), frames_(pcm_.frames()), uid_(NextUid()) {}
+
+AudioClip::AudioClip(Key, std::string name, std::string file, const WavLayout& layout)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      layout_(layout),
+      frames_(static_cast<int>(layout.samples()) / layout.channels),
+      uid_(NextUid()) {
+  pcm_.channels = layout.channels;
+  pcm_.frequency = layout.frequency;
+}
+
+std::span<const std::int16_t> AudioClip::data() const {
+  std::call_once(read_, [this] {
+    if (!file_.empty()) pcm_.samples = ReadSamples(file_, layout_, name_);
+  });
+  return pcm_.samples;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::OpenWav(const std::string& path, std::string name) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  std::string error = "cannot read the file";
+  std::optional<WavLayout> layout;
+  if (!ec && in) {
+    const auto read = [&in](std::uint64_t at, std::size_t count, std::vector<std::uint8_t>& out) {
+      out.resize(count);
+      return static_cast<bool>(
+          in.seekg(static_cast<std::streamoff>(at)) &&
+          in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count)));
+    };
+    layout = WavCodec::ReadLayout(size, read, error);
+  }
+  if (!layout) {
+    Log::Warning("Audio clip '{}' not loaded: {}", name, error);
+    return nullptr;
+  }
+  return std::make_shared<const AudioClip>(Key{}, std::move(name), path, *layout);
+}
 
 float AudioClip::length() const {
   return static_cast<float>(lengthAsDouble());
@@ -61,14 +108,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path) {
                          : "file too large");
     return nullptr;
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  std::ifstream in(path, std::ios::binary);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!in) {
-    Log::Warning("Audio clip '{}' not loaded: cannot read the file", path);
-    return nullptr;
-  }
-  return FromWav(bytes, path);
+  return OpenWav(path, path);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
@@ -76,12 +116,13 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
   if (auto it = loaded.find(name); it != loaded.end())
     if (auto clip = it->second.lock()) return clip;
 
-  const auto text = Resources::LoadText("sounds/" + std::string(name) + ".wav");
-  if (!text) {
+  const auto file = Resources::ContentFile("sounds/" + std::string(name) + ".wav");
+  std::error_code ec;
+  if (!file || !std::filesystem::is_regular_file(*file, ec)) {
     Log::Warning("Audio clip '{}' not loaded: no content file sounds/{}.wav", name, name);
     return nullptr;
   }
-  auto clip = FromWav(AsBytes(*text), std::string(name));
+  auto clip = OpenWav(*file, std::string(name));
   if (clip) loaded[std::string(name)] = clip;
   return clip;
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/WavCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string_view>
@@ -73,27 +74,44 @@ std::optional<Format> ReadFormat(std::span<const std::uint8_t> body, std::string
 
 }  // namespace
 
-std::optional<PcmData> WavCodec::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
-  if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE")) {
+std::size_t WavLayout::samples() const {
+  const auto frameBytes = static_cast<std::uint64_t>(bits / 8 * channels);
+  return frameBytes == 0 ? 0 : static_cast<std::size_t>(dataSize / frameBytes * channels);
+}
+
+std::optional<WavLayout> WavCodec::ReadLayout(std::uint64_t fileSize, const WavReader& read,
+                                              std::string& error) {
+  std::vector<std::uint8_t> head;
+  if (fileSize < 12 || !read(0, 12, head) || !TagIs(head, 0, "RIFF") || !TagIs(head, 8, "WAVE")) {
     error = "not a RIFF/WAVE file";
     return std::nullopt;
   }
   std::optional<Format> format;
-  std::span<const std::uint8_t> data;
+  WavLayout layout;
   bool haveData = false;
-  std::size_t at = 12;
-  while (at + 8 <= bytes.size()) {
-    const std::uint32_t size = ReadU32(bytes, at + 4);
-    const std::size_t body = at + 8;
-    if (size > bytes.size() - body) {
+  std::uint64_t at = 12;
+  while (at + 8 <= fileSize) {
+    if (!read(at, 8, head)) {
+      error = "cannot read the chunk at byte " + std::to_string(at);
+      return std::nullopt;
+    }
+    const std::uint32_t size = ReadU32(head, 4);
+    const std::uint64_t body = at + 8;
+    if (size > fileSize - body) {
       error = "truncated chunk at byte " + std::to_string(at);
       return std::nullopt;
     }
-    if (TagIs(bytes, at, "fmt ")) {
-      format = ReadFormat(bytes.subspan(body, size), error);
+    if (TagIs(head, 0, "fmt ")) {
+      std::vector<std::uint8_t> fields;  // the format needs its first 26 bytes at most
+      if (!read(body, std::min<std::uint32_t>(size, 64), fields)) {
+        error = "cannot read the format chunk";
+        return std::nullopt;
+      }
+      format = ReadFormat(fields, error);
       if (!format) return std::nullopt;
-    } else if (TagIs(bytes, at, "data") && !haveData) {
-      data = bytes.subspan(body, size);
+    } else if (TagIs(head, 0, "data") && !haveData) {
+      layout.dataOffset = body;
+      layout.dataSize = size;
       haveData = true;
     }
     at = body + size + (size & 1u);  // chunks are padded to an even size
@@ -106,26 +124,46 @@ std::optional<PcmData> WavCodec::Decode(std::span<const std::uint8_t> bytes, std
     error = "no data chunk";
     return std::nullopt;
   }
-
-  PcmData pcm;
-  pcm.channels = format->channels;
-  pcm.frequency = format->frequency;
-  const std::size_t bytesPerSample = static_cast<std::size_t>(format->bits / 8);
-  const std::size_t frameBytes = bytesPerSample * static_cast<std::size_t>(format->channels);
-  const std::size_t count = data.size() / frameBytes * static_cast<std::size_t>(format->channels);
-  if (count == 0) {
+  layout.channels = format->channels;
+  layout.frequency = format->frequency;
+  layout.bits = format->bits;
+  if (layout.samples() == 0) {
     error = "no samples";
     return std::nullopt;
   }
-  pcm.samples.resize(count);
-  if (bytesPerSample == 2 && std::endian::native == std::endian::little) {
-    std::memcpy(pcm.samples.data(), data.data(), count * 2);  // the file's order is ours
-    return pcm;
+  return layout;
+}
+
+std::vector<std::int16_t> WavCodec::DecodeSamples(const WavLayout& layout,
+                                                  std::span<const std::uint8_t> data) {
+  const std::size_t count =
+      std::min(layout.samples(), data.size() / static_cast<std::size_t>(layout.bits / 8));
+  std::vector<std::int16_t> samples(count);
+  if (layout.bits == 16 && std::endian::native == std::endian::little) {
+    std::memcpy(samples.data(), data.data(), count * 2);  // the file's order is ours
+    return samples;
   }
   for (std::size_t i = 0; i < count; ++i) {
-    pcm.samples[i] = bytesPerSample == 1 ? static_cast<std::int16_t>((data[i] - 128) * 256)
-                                         : static_cast<std::int16_t>(ReadU16(data, i * 2));
+    samples[i] = layout.bits == 8 ? static_cast<std::int16_t>((data[i] - 128) * 256)
+                                  : static_cast<std::int16_t>(ReadU16(data, i * 2));
   }
+  return samples;
+}
+
+std::optional<PcmData> WavCodec::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
+  const auto inBytes = [bytes](std::uint64_t at, std::size_t size, std::vector<std::uint8_t>& out) {
+    if (at > bytes.size() || size > bytes.size() - at) return false;
+    out.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+               bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+    return true;
+  };
+  const auto layout = ReadLayout(bytes.size(), inBytes, error);
+  if (!layout) return std::nullopt;
+  PcmData pcm;
+  pcm.channels = layout->channels;
+  pcm.frequency = layout->frequency;
+  pcm.samples = DecodeSamples(*layout, bytes.subspan(static_cast<std::size_t>(layout->dataOffset),
+                                                     static_cast<std::size_t>(layout->dataSize)));
   return pcm;
 }
 

@@ -33,8 +33,13 @@ bool SafeRelative(std::string_view path) {
 }  // namespace
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
+  const auto file = ContentFile(path);
+  return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<std::string> Resources::ContentFile(std::string_view path) {
   if (!SafeRelative(path)) return std::nullopt;
-  return ReadFile(Application::contentPath() + "/" + std::string(path));
+  return Application::contentPath() + "/" + std::string(path);
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {

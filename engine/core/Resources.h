@@ -15,6 +15,8 @@ class Resources {
  public:
   static std::optional<nlohmann::json> LoadJson(std::string_view path);
   static std::optional<std::string> LoadText(std::string_view path);  // content/<path>
+  // The file content/<path> names, for a reader of its own; none for a path that climbs out.
+  static std::optional<std::string> ContentFile(std::string_view path);
   static void Register(std::string path, nlohmann::json value);
   static void ClearRegistered();
 

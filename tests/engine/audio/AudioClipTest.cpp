@@ -42,6 +42,24 @@ TEST_F(AudioClipTest, LoadsAGoodFileWithItsLengthAndLayout) {
   EXPECT_TRUE(log_.lines().empty());
 }
 
+// A clip of a file knows its layout at once and reads its samples when first asked for them;
+// a file gone by then plays silence of the clip's length.
+TEST_F(AudioClipTest, AFileClipReadsItsSamplesWhenFirstAskedFor) {
+  const auto path = WriteFile("tone.wav", engine::WavCodec::Encode(Pcm(1, 8000, 400)));
+  const auto played = AudioClip::LoadWav(path);
+  const auto gone = AudioClip::LoadWav(path);
+  ASSERT_TRUE(played && gone);
+  EXPECT_EQ(played->data().size(), 400u);
+  EXPECT_EQ(played->data()[399], 100);
+  std::filesystem::remove(path);
+  EXPECT_EQ(played->data()[0], 100) << "read once, kept";
+  EXPECT_EQ(gone->samples(), 400);
+  EXPECT_TRUE(log_.lines().empty());
+  EXPECT_EQ(gone->data().size(), 400u);
+  EXPECT_EQ(gone->data()[0], 0);
+  EXPECT_TRUE(log_.Contains("cannot be read any more"));
+}
+
 TEST_F(AudioClipTest, BadFilesYieldNoClipAndOneLogLine) {
   auto truncated = engine::WavCodec::Encode(Pcm(1, 8000, 800));
   truncated.resize(truncated.size() / 2);
