@@ -130,6 +130,9 @@ float Lift(float size) {
   return size * 0.3f;
 }
 
+// Below this speed (units per second) a particle that landed on a still collider stays put.
+constexpr float kRestSpeed = 0.01f;
+
 }  // namespace
 
 void ParticleSystem::MoveAllColliding(float seconds) {
@@ -137,16 +140,19 @@ void ParticleSystem::MoveAllColliding(float seconds) {
   // The region every particle's ray stays in, searched for colliders once.
   glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const Particle& p : particles_) {
+    if (p.resting) continue;
     const glm::vec2 from(p.position);
     const float reach = glm::length(glm::vec2(p.velocity)) * seconds + Lift(p.size);
     lo = glm::min(lo, from - reach);
     hi = glm::max(hi, from + reach);
   }
+  if (lo.x > hi.x) return;  // every particle rests
   Bounds region;
   region.center = glm::vec3((lo + hi) * 0.5f, 0.0f);
   region.extents = glm::vec3((hi - lo) * 0.5f, 0.0f);
   const RaycastBatch rays(region, collidesWith, QueryTriggerInteraction::Ignore);
   for (Particle& p : particles_) {
+    if (p.resting) continue;
     if (rays.empty())
       p.position += p.velocity * seconds;
     else
@@ -155,22 +161,23 @@ void ParticleSystem::MoveAllColliding(float seconds) {
 }
 
 void ParticleSystem::MoveColliding(const RaycastBatch& rays, Particle& p, glm::vec3 step) const {
-  const float length = glm::length(glm::vec2(step));
+  const glm::vec2 flat(step);
+  const float length = glm::length(flat);
   if (length <= 0.0f) return;
-  const glm::vec3 direction = step / length;
   const float lift = Lift(p.size);
-  const auto hit = rays.Raycast(p.position, {glm::vec2(direction), 0.0f}, length + lift);
-  if (!hit) {
+  const auto landing = rays.Land(glm::vec2(p.position), flat / length, length + lift);
+  if (!landing) {
     p.position += step;
     return;
   }
-  const glm::vec3 normal = hit->normal;
-  p.position = glm::vec3(glm::vec2(hit->point + normal * lift), p.position.z);
+  const glm::vec3 normal(landing->normal, 0.0f);
+  p.position = glm::vec3(landing->point + landing->normal * lift, p.position.z);
   const float into = glm::dot(p.velocity, normal);
   if (into < 0.0f) {
     const glm::vec3 along = (p.velocity - normal * into) * 0.5f;  // rubs along the surface
     p.velocity = along - normal * into * bounce;
   }
+  p.resting = landing->still && glm::length(p.velocity) < kRestSpeed;
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -181,6 +188,7 @@ void ParticleSystem::Simulate(float seconds) {
   const bool collide = collidesWith != 0 && simulationSpace == ParticleSpace::World;
   for (Particle& p : particles_) {
     p.age += seconds;
+    if (p.resting) continue;
     p.velocity += fall * seconds;
     if (!collide) p.position += p.velocity * seconds;
   }

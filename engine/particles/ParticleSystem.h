@@ -107,8 +107,9 @@ class ParticleSystem final : public Renderer {
     float age;
     float lifetime;
     float size;
-    float rotation;  // degrees
-    Color color;     // the start colour
+    float rotation;        // degrees
+    Color color;           // the start colour
+    bool resting = false;  // landed on a still collider and stopped there: it moves no more
   };
   const std::vector<Particle>& particles() const { return particles_; }
 

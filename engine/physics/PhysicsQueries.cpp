@@ -397,26 +397,18 @@ RaycastBatch::RaycastBatch(const Bounds& region, std::uint32_t layerMask,
   if (crowded_) count_ = 0;
 }
 
-std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+RaycastBatch::Nearest RaycastBatch::FindNearest(glm::vec2 origin, glm::vec2 unit,
                                                 float maxDistance) const {
-  const glm::vec2 flat(direction);
-  const float length = glm::length(flat);
-  // Point queries, endless rays and crowded regions take the world's own path.
-  if (crowded_ || !(length > 1e-6f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance))
-    return Physics::Raycast(origin, direction, maxDistance, layerMask_, triggers_);
-  if (count_ == 0 || !Finite(origin) || !Finite(flat)) return std::nullopt;
-  const glm::vec2 unit = flat / length;
-  const RaySegment segment(origin, unit, maxDistance);
-  if (!(b2DistanceSquared(segment.start, segment.end) > 0.0f)) return std::nullopt;
+  Nearest nearest;
+  const b2Vec2 start = ToB2(origin), end = ToB2(origin + unit * maxDistance);
+  if (!(b2DistanceSquared(start, end) > 0.0f)) return nearest;
   b2RayCastInput input;
-  input.p1 = segment.start;
-  input.p2 = segment.end;
+  input.p1 = start;
+  input.p2 = end;
   input.maxFraction = 1.0f;
   b2AABB span;
-  span.lowerBound = b2Min(segment.start, segment.end);
-  span.upperBound = b2Max(segment.start, segment.end);
-  const Candidate* best = nullptr;
-  RaycastHit hit;
+  span.lowerBound = b2Min(start, end);
+  span.upperBound = b2Max(start, end);
   for (std::size_t i = 0; i < count_; ++i) {
     const Candidate& candidate = candidates_[i];
     if (candidate.lowerX > span.upperBound.x || candidate.upperX < span.lowerBound.x ||
@@ -429,17 +421,45 @@ std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const g
       if (!fixture.RayCast(&output, input, child)) continue;
       const glm::vec2 n(output.normal.x, output.normal.y);
       const float distance = HitDistance(fixture, n, output.fraction, maxDistance, unit);
-      if (best && hit.distance <= distance) continue;
-      best = &candidate;
-      hit.normal = glm::vec3(n, 0.0f);
-      hit.distance = distance;
+      if (nearest.candidate && nearest.distance <= distance) continue;
+      nearest = Nearest{&candidate, n, distance};
     }
   }
-  if (!best) return std::nullopt;
-  hit.collider = best->collider;
-  hit.rigidbody = best->collider->attachedRigidbody();
-  hit.point = glm::vec3(glm::vec2(origin) + unit * hit.distance, origin.z);
+  return nearest;
+}
+
+std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance) const {
+  const glm::vec2 flat(direction);
+  const float length = glm::length(flat);
+  // Point queries, endless rays and crowded regions take the world's own path.
+  if (crowded_ || !(length > 1e-6f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance))
+    return Physics::Raycast(origin, direction, maxDistance, layerMask_, triggers_);
+  if (count_ == 0 || !Finite(origin) || !Finite(flat)) return std::nullopt;
+  const glm::vec2 unit = flat / length;
+  const Nearest nearest = FindNearest(glm::vec2(origin), unit, maxDistance);
+  if (!nearest.candidate) return std::nullopt;
+  RaycastHit hit;
+  hit.collider = nearest.candidate->collider;
+  hit.rigidbody = nearest.candidate->collider->attachedRigidbody();
+  hit.point = glm::vec3(glm::vec2(origin) + unit * nearest.distance, origin.z);
+  hit.normal = glm::vec3(nearest.normal, 0.0f);
+  hit.distance = nearest.distance;
   return hit;
+}
+
+std::optional<RaycastBatch::Landing> RaycastBatch::Land(glm::vec2 origin, glm::vec2 unit,
+                                                        float maxDistance) const {
+  if (crowded_ || !(maxDistance > 0.0f) || !std::isfinite(maxDistance)) {
+    const auto hit = Raycast(glm::vec3(origin, 0.0f), glm::vec3(unit, 0.0f), maxDistance);
+    if (!hit) return std::nullopt;
+    return Landing{glm::vec2(hit->point), glm::vec2(hit->normal), !hit->rigidbody};
+  }
+  if (count_ == 0 || !Finite(origin) || !Finite(unit)) return std::nullopt;
+  const Nearest nearest = FindNearest(origin, unit, maxDistance);
+  if (!nearest.candidate) return std::nullopt;
+  const bool still = nearest.candidate->fixture->GetBody()->GetType() == b2_staticBody;
+  return Landing{origin + unit * nearest.distance, nearest.normal, still};
 }
 
 }  // namespace engine

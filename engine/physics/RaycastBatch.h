@@ -34,6 +34,16 @@ class RaycastBatch {
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance) const;
 
+  // Where a ray first meets a collider (x-y, units) and the surface normal there.
+  struct Landing {
+    glm::vec2 point;
+    glm::vec2 normal;
+    bool still;  // the collider is on a static body: it does not move in a step
+  };
+  // Raycast's nearest hit with only its point and normal, for a ray along `unit` (of length
+  // 1): what a falling particle needs to land, without the hit's handles.
+  std::optional<Landing> Land(glm::vec2 origin, glm::vec2 unit, float maxDistance) const;
+
  private:
   struct Candidate {
     b2Fixture* fixture;
@@ -41,6 +51,14 @@ class RaycastBatch {
     float lowerX, lowerY, upperX, upperY;  // the box of all its children (metres)
     int children;
   };
+  struct Nearest {
+    const Candidate* candidate = nullptr;  // none: the ray meets nothing
+    glm::vec2 normal{0.0f};
+    float distance = 0.0f;
+  };
+  // The nearest of the candidates along a finite ray from `origin` along `unit`.
+  Nearest FindNearest(glm::vec2 origin, glm::vec2 unit, float maxDistance) const;
+
   // More colliders than this in the region: it counts as crowded.
   static constexpr std::size_t kMaxCandidates = 64;
   std::array<Candidate, kMaxCandidates> candidates_;  // the first count_ of them

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -334,3 +335,46 @@ TEST_F(ParticleSystemTest, CollidingParticlesLandOnTheGroundTheyFallOn) {
 }
 
 }  // namespace
+
+// A particle that landed and stopped on a static collider stays exactly where it is without
+// casting again; on a body's collider, which may move under it, it keeps falling onto it.
+TEST_F(ParticleSystemTest, LandedParticlesRestOnlyOnStaticColliders) {
+  ParticleSystem::SetGravity({0.0f, -10.0f});
+  for (const bool onBody : {false, true}) {
+    SCOPED_TRACE(onBody ? "on a kinematic body" : "on a static collider");
+    engine::GameObject& ground = *engine::GameObject::Create("Ground");
+    ground.SetLayer(8);
+    ground.transform().SetPosition({0.0f, -2.0f, 0.0f});
+    ground.AddComponent<engine::BoxCollider>(glm::vec3(20.0f, 1.0f, 1.0f));
+    if (onBody) ground.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    ParticleSystem& ps = Make([](ParticleSystem& p) {
+      p.loop = false;
+      p.rateOverTime = 0;
+      p.bursts = {ParticleBurst{0.0f, 3}};
+      p.startLifetime = 5.0f;
+      p.startSpeed = 2.0f;
+      p.startSize = 0.2f;
+      p.gravityModifier = 1.0f;
+      p.simulationSpace = engine::ParticleSpace::World;
+      p.collidesWith = 1u << 8;
+    });
+    ps.Simulate(0.01f);
+    for (int i = 0; i < 60; ++i) ps.Simulate(0.05f);
+    ASSERT_EQ(ps.particleCount(), 3);
+    const std::vector<ParticleSystem::Particle> settled = ps.particles();
+    for (int i = 0; i < 10; ++i) ps.Simulate(0.05f);
+    for (std::size_t i = 0; i < settled.size(); ++i) {
+      const ParticleSystem::Particle& p = ps.particles()[i];
+      EXPECT_NEAR(p.position.y, -1.5f + 0.2f * 0.3f, 0.05f) << "on the ground's top";
+      EXPECT_EQ(p.resting, !onBody);
+      if (!onBody) {
+        EXPECT_EQ(p.position, settled[i].position) << "not moved at all";
+        EXPECT_EQ(p.velocity, settled[i].velocity);
+      }
+    }
+    engine::Object::Destroy(&ps.gameObject());
+    engine::Object::Destroy(&ground);
+    Frames(1);
+  }
+  ParticleSystem::SetGravity({0.0f, -9.81f});
+}

@@ -143,6 +143,18 @@ TEST_F(QueryTest, BatchedRaysAnswerAsSingleRays) {
         EXPECT_EQ(batched->point, single->point);
         EXPECT_EQ(batched->normal, single->normal);
       }
+      // The lighter landing query finds the same point and normal.
+      for (const Ray& ray : rays) {
+        if (ray.direction == glm::vec2(0.0f)) continue;
+        const glm::vec2 unit = glm::normalize(ray.direction);
+        const auto hit = batch.Raycast({ray.origin, 0.0f}, {unit, 0.0f}, ray.length);
+        const auto landing = batch.Land(ray.origin, unit, ray.length);
+        ASSERT_EQ(landing.has_value(), hit.has_value());
+        if (!hit) continue;
+        EXPECT_LT(glm::distance(landing->point, glm::vec2(hit->point)), 1e-5f);
+        EXPECT_LT(glm::distance(landing->normal, glm::vec2(hit->normal)), 1e-5f);
+        EXPECT_EQ(landing->still, !hit->rigidbody);
+      }
     }
 
   EXPECT_TRUE(RaycastBatch(Bounds{{0.0f, -20.0f, 0.0f}, {3.0f, 3.0f, 0.0f}}, kAll).empty());
@@ -156,6 +168,9 @@ TEST_F(QueryTest, BatchedRaysAnswerAsSingleRays) {
   ASSERT_TRUE(down);
   EXPECT_EQ(down->collider->gameObject().name(), "pebble");
   EXPECT_NEAR(down->distance, 0.9f, 0.01f);
+  const auto landing = crowded.Land({-10.0f, 9.0f}, {0.0f, -1.0f}, 5.0f);
+  ASSERT_TRUE(landing);
+  EXPECT_EQ(landing->point, glm::vec2(down->point));
 }
 
 // A batch finds the colliders as they are when it is made, though the world keeps what it
