@@ -49,8 +49,10 @@ template <class T>
 
 // `component` as a T, or null when it is not one: dynamic_cast's answer, remembered per
 // concrete type. T is a component type (a cross-cast to an interface is a dynamic_cast).
+// Always inlined: the frame's UI walk asks it tens of times per object, and a call costs
+// more than the remembered answer.
 template <class T>
-T* ComponentCast(Component* component) {
+[[gnu::always_inline]] inline T* ComponentCast(Component* component) {
   if (!component) return nullptr;
   if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
     return component;
@@ -74,7 +76,7 @@ T* ComponentCast(Component* component) {
 }
 
 template <class T>
-const T* ComponentCast(const Component* component) {
+[[gnu::always_inline]] inline const T* ComponentCast(const Component* component) {
   return ComponentCast<const T>(const_cast<Component*>(component));
 }
 
