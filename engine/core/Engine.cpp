@@ -329,18 +329,18 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
   const RoutineHandle handle{entry->id};
   RoutineEntry* raw = entry.get();
   routines_.push_back(std::move(entry));
-  if (!Advance(*raw)) raw->stopped = true;
+  if (!Advance(*raw)) Stop(*raw);
   return handle;
 }
 
 void Engine::StopRoutine(RoutineHandle handle) {
   for (auto& e : routines_)
-    if (e->id == handle.id) e->stopped = true;
+    if (e->id == handle.id) Stop(*e);
 }
 
 void Engine::StopRoutinesOf(ObjectId owner) {
   for (auto& e : routines_)
-    if (e->owner == owner) e->stopped = true;
+    if (e->owner == owner) Stop(*e);
 }
 
 bool Engine::Advance(RoutineEntry& entry) {
@@ -403,7 +403,7 @@ bool Engine::Ready(RoutineEntry& entry, WaitKind phase) {
         return p.wait == WaitKind::Until ? value : !value;
       } catch (...) {
         Log::Error("Routine wait condition failed; the routine is stopped");
-        entry.stopped = true;
+        Stop(entry);
         return false;
       }
     }
@@ -447,17 +447,28 @@ void Engine::RunRoutines(WaitKind phase) {
     if (!WaitsFor(e->stack.back().promise().wait, phase)) continue;
     Component* owner = ResolveComponent(e->owner);
     if (!owner || owner->pendingDestroy() || !owner->isActiveAndEnabled()) {
-      e->stopped = true;
+      Stop(*e);
       continue;
     }
     if (!Ready(*e, phase)) continue;
-    if (!Advance(*e)) e->stopped = true;
+    if (!Advance(*e)) Stop(*e);
   }
   SweepRoutines();
 }
 
+void Engine::Stop(RoutineEntry& entry) {
+  entry.stopped = true;
+  routinesToSweep_ = true;
+}
+
 void Engine::SweepRoutines() {
-  std::erase_if(routines_, [](const auto& e) { return e->stopped && !e->running; });
+  if (!routinesToSweep_) return;
+  routinesToSweep_ = false;
+  std::erase_if(routines_, [this](const auto& e) {
+    if (!e->stopped) return false;
+    if (e->running) routinesToSweep_ = true;  // swept once it has returned
+    return !e->running;
+  });
 }
 
 // ---- timers -------------------------------------------------------------------------------

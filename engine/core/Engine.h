@@ -139,6 +139,7 @@ class Engine {
   void RunRoutines(WaitKind phase);
   bool Advance(RoutineEntry& entry);  // resumes; false when the routine has ended
   bool Ready(RoutineEntry& entry, WaitKind phase);
+  void Stop(RoutineEntry& entry);  // marks it for the next sweep
   void SweepRoutines();
 
   // Timers.
@@ -175,6 +176,7 @@ class Engine {
   int buildDepth_ = 0;
 
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  bool routinesToSweep_ = false;  // a routine was stopped since the last sweep
   std::uint64_t nextRoutineId_ = 0;
   std::vector<Timers::Entry> timers_;
   std::uint64_t nextTimerId_ = 0;
