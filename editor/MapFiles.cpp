@@ -1,14 +1,13 @@
 #include "editor/MapFiles.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "editor/MapJson.h"
 #include "editor/MapLimits.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -55,10 +54,9 @@ std::optional<DataClasses::Map> MapFiles::Read(std::string_view name) {
     if (!ec) engine::Log::Warning("map file too large: {}", path);
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto map = map_json::Read(text, std::string(name));
+  const auto text = engine::ReadFileText(path);
+  if (!text) return std::nullopt;
+  auto map = map_json::Read(*text, std::string(name));
   if (!map) engine::Log::Warning("not a map file: {}", path);
   return map;
 }
@@ -71,22 +69,9 @@ bool MapFiles::Write(const DataClasses::Map& map) {
   }
   std::error_code ec;
   fs::create_directories(FolderPath(), ec);
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    const std::string text = map_json::Write(map);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      engine::Log::Error("cannot write the map file {}", temporary);
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    engine::Log::Error("cannot replace the map file {}: {}", path, ec.message());
-    fs::remove(temporary, ec);
+  std::string error;
+  if (!engine::WriteFileAtomically(path, map_json::Write(map), error)) {
+    engine::Log::Error("cannot write the map file {}: {}", path, error);
     return false;
   }
   return true;

@@ -1,12 +1,11 @@
 #include "editor/MapLoad.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "editor/MapFiles.h"
 #include "editor/MapLimits.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
@@ -21,14 +20,12 @@ namespace {
 // The thumbnail of a map, or none when it is missing, declares too large a picture or does
 // not decode.
 std::shared_ptr<engine::Texture> Thumbnail(const std::string& name) {
-  std::ifstream in(MapFiles::ThumbnailPath(name), std::ios::binary);
-  if (!in) return nullptr;
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-  const auto size = engine::DeclaredImageSize(bytes);
+  const auto bytes = engine::ReadFileBytes(MapFiles::ThumbnailPath(name));
+  if (!bytes) return nullptr;
+  const auto size = engine::DeclaredImageSize(*bytes);
   if (!size || size->x > map_limits::kMaxThumbnailSide || size->y > map_limits::kMaxThumbnailSide)
     return nullptr;
-  return engine::Texture::LoadImage(bytes);
+  return engine::Texture::LoadImage(*bytes);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
 #include <map>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,17 +12,6 @@ namespace {
 std::map<std::string, nlohmann::json, std::less<>>& Registered() {
   static std::map<std::string, nlohmann::json, std::less<>> registered;
   return registered;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  // Read whole into a string of the file's size: no copy through a stream buffer.
-  const std::streamoff size = in.tellg();
-  if (size < 0 || !in.seekg(0)) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in.read(text.data(), size)) return std::nullopt;
-  return text;
 }
 
 // Content paths are relative names from our own code; refuse anything that climbs out.
@@ -34,7 +23,7 @@ bool SafeRelative(std::string_view path) {
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   const auto file = ContentFile(path);
-  return file ? ReadFile(*file) : std::nullopt;
+  return file ? ReadFileText(*file) : std::nullopt;
 }
 
 std::optional<std::string> Resources::ContentFile(std::string_view path) {

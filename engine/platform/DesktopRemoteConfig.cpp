@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
@@ -77,13 +76,12 @@ FetchTaskState DesktopRemoteConfig::ReadFile() {
   info_ = {LastFetchStatus::Failure, FetchFailureReason::Error, {}};
   if (settings_.offline) return FetchTaskState::Faulted;
   const std::string path = filePath();
-  std::ifstream in(path);
-  if (!in) {
+  const auto text = ReadFileText(path);
+  if (!text) {
     Log::Warning("Remote configuration: cannot read '{}'", path);
     return FetchTaskState::Faulted;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto doc = ParseDocument(text);
+  auto doc = ParseDocument(*text);
   if (!doc) {
     Log::Warning("Remote configuration: '{}' is not a JSON object", path);
     return FetchTaskState::Faulted;

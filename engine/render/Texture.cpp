@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/render/PictureSources.h"
@@ -23,12 +22,6 @@ namespace {
 std::uint64_t NextUid() {
   static std::atomic<std::uint64_t> next{0};
   return ++next;
-}
-
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Flips between rows-from-the-bottom (the API) and rows-from-the-top (memory).
@@ -151,12 +144,12 @@ std::shared_ptr<Texture> Texture::FromSource(int width, int height,
 }
 
 std::shared_ptr<Texture> Texture::LoadImageFile(const std::string& path) {
-  const auto bytes = ReadFile(path);
-  if (bytes.empty()) {
+  const auto bytes = ReadFileBytes(path);
+  if (!bytes || bytes->empty()) {
     Log::Error("texture: cannot read '{}'", path);
     return nullptr;
   }
-  return LoadImage(bytes);
+  return LoadImage(*bytes);
 }
 
 std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, int width,
@@ -180,12 +173,12 @@ std::shared_ptr<Texture> Texture::LoadSvg(std::span<const std::uint8_t> bytes, i
 }
 
 std::shared_ptr<Texture> Texture::LoadSvgFile(const std::string& path, int width, int height) {
-  const auto bytes = ReadFile(path);
-  if (bytes.empty()) {
+  const auto bytes = ReadFileBytes(path);
+  if (!bytes || bytes->empty()) {
     Log::Error("texture: cannot read '{}'", path);
     return nullptr;
   }
-  return LoadSvg(bytes, width, height);
+  return LoadSvg(*bytes, width, height);
 }
 
 void Texture::EnsurePixels() const {

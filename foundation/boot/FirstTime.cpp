@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/ImageHeader.h"
@@ -27,10 +26,8 @@ bool CreateFolder(const std::string& path) {
 
 // The bytes of the PNG file at `path` when it is whole and declares `size`; none otherwise.
 std::optional<std::vector<std::uint8_t>> ReadPng(const std::string& path, glm::ivec2 size) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-  if (!engine::WholeImageFile(bytes) || engine::DeclaredImageSize(bytes) != size)
+  auto bytes = engine::ReadFileBytes(path);
+  if (!bytes || !engine::WholeImageFile(*bytes) || engine::DeclaredImageSize(*bytes) != size)
     return std::nullopt;
   return bytes;
 }

@@ -8,6 +8,7 @@
 
 #include "editor/MapFiles.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -98,8 +99,7 @@ TEST_F(MapFilesTest, ANameThatIsNoFileNameTouchesNothingOutsideTheFolder) {
   ASSERT_TRUE(inner);
   EXPECT_EQ(inner->name, "inner");
   EXPECT_EQ(Tree(), before);
-  std::ifstream kept(outside);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), R"({"name":"x"})");
+  EXPECT_EQ(engine::ReadFileText(outside), R"({"name":"x"})");
 }
 
 TEST_F(MapFilesTest, BadFilesReadAsNone) {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
 #include "editor/MapJson.h"
 #include "editor/MapLimits.h"
+#include "engine/core/FileRead.h"
 
 namespace {
 
@@ -16,8 +15,7 @@ using DataClasses::Map;
 using DataClasses::VisualObject;
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(TUMBRA_FIXTURES_DIR) + "/maps/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return engine::ReadFileText(std::string(TUMBRA_FIXTURES_DIR) + "/maps/" + name).value_or("");
 }
 
 // A saw, a ramp with scale and rotation and a second saw, placed in that order: two groups,

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "engine/core/FileRead.h"
 #include "fuzz/targets/FuzzTargets.h"
 
 namespace {
@@ -26,10 +25,9 @@ TEST(FuzzReplayTest, EveryKeptInputRunsThroughItsTarget) {
     EXPECT_FALSE(inputs.empty()) << "no kept inputs for " << target.name;
     for (const fs::path& input : inputs) {
       SCOPED_TRACE(input.string());
-      std::ifstream in(input, std::ios::binary);
-      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                            std::istreambuf_iterator<char>()};
-      target.run(bytes);
+      const auto bytes = engine::ReadFileBytes(input);
+      ASSERT_TRUE(bytes);
+      target.run(*bytes);
     }
   }
 }

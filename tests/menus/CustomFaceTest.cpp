@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FileRead.h"
 #include "engine/platform/DesktopAnalytics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Input.h"
 #include "engine/render/Texture.h"
 #include "foundation/save/CustomFaceFiles.h"
+#include "foundation/save/FacePicture.h"
 #include "menus/face/AddSlot_DataLoad.h"
 #include "menus/face/CustomFace_GridItemEvent.h"
 #include "menus/face/CustomFace_Item.h"
 #include "menus/face/FaceCropExtension.h"
-#include "foundation/save/FacePicture.h"
 #include "menus/face/ImageCropper.h"
 #include "menus/face/PicturePicker.h"
 #include "tests/support/game/MenuTest.h"
@@ -191,8 +192,7 @@ TEST_F(CustomFaceTest, AFailedWriteKeepsTheSlotOpenedAndTheOldFile) {
   EXPECT_EQ(store().customFaceSlotState(), "22100000000000");
   EXPECT_EQ(store().pickedCustomFace(), -1);
   EXPECT_EQ(toast(), "The face could not be saved");
-  std::ifstream in(CustomFaceFiles::PathOf(2), std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old face");
+  EXPECT_EQ(engine::ReadFileText(CustomFaceFiles::PathOf(2)), "old face");
 }
 
 TEST_F(CustomFaceTest, AMissingFaceShowsThePlaceholderAndAStalePickReadsAsNone) {

@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+
+#include "engine/core/FileRead.h"
 
 namespace testing_support {
 
@@ -14,8 +14,7 @@ int Shell(const std::string& command) {
 }
 
 std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return engine::ReadFileText(path).value_or("");
 }
 
 }  // namespace testing_support

@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/FileRead.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(AtomicFileTest, ReplacesTheFileWhole) {
   const testing_support::TempDir dir;
@@ -23,7 +17,7 @@ TEST(AtomicFileTest, ReplacesTheFileWhole) {
   std::string error;
   ASSERT_TRUE(engine::WriteFileAtomically(file, std::string(47, 'a'), error)) << error;
   ASSERT_TRUE(engine::WriteFileAtomically(file, "{}", error)) << error;
-  EXPECT_EQ(Read(file), "{}");
+  EXPECT_EQ(engine::ReadFileText(file), "{}");
   EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "state.json.tmp"));
 }
 
@@ -56,7 +50,7 @@ TEST(AtomicFileTest, AFailureLeavesTheOldFileAndSaysWhy) {
     EXPECT_FALSE(engine::WriteFileAtomically(file, std::string(10, 'b'), error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     if (!folder) {
-      EXPECT_EQ(Read(file), std::string(47, 'a'));
+      EXPECT_EQ(engine::ReadFileText(file), std::string(47, 'a'));
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".tmp")));
   }

@@ -3,8 +3,9 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
+
+#include "engine/core/FileRead.h"
 
 namespace prefs_test {
 namespace {
@@ -48,8 +49,7 @@ Connection Lock(const std::filesystem::path& file) {
 }
 
 std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return engine::ReadFileText(file).value_or("");
 }
 
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {

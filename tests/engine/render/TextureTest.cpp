@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Art.h"
@@ -23,11 +22,6 @@ using engine::Color32;
 using engine::Texture;
 
 const std::string kFixtures = std::string(TUMBRA_FIXTURES_DIR) + "/render/";
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::shared_ptr<Texture> Checker() {
   std::vector<Color32> pixels;
@@ -112,7 +106,7 @@ TEST_F(TextureTest, BadImageDataYieldsNoneAndALogLine) {
   };
   const Case cases[] = {{"empty", {}},
                         {"garbage", garbage},
-                        {"header only", ReadBytes(kFixtures + "truncated.png")},
+                        {"header only", engine::ReadFileBytes(kFixtures + "truncated.png").value()},
                         {"cut PNG", png}};
   for (const Case& c : cases) {
     log_.Clear();

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <vector>
 
 #include "content/scenes/PersistentServices.h"
+#include "engine/core/FileRead.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Texture.h"
 #include "foundation/boot/FirstTime.h"
@@ -120,8 +120,7 @@ TEST_F(FirstTimeTest, AnEncodedFaceOfTheRightSizeIsWrittenAsItStands) {
                                        bakedFile("big.png"), bakedFile("missing.png")};
   }
   ASSERT_EQ(FaceFiles(), 4);
-  std::ifstream in(CustomFaceFiles::PathOf(0), std::ios::binary);
-  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), blueBytes);
+  EXPECT_EQ(engine::ReadFileBytes(CustomFaceFiles::PathOf(0)), blueBytes);
   for (int slot = 1; slot < 4; ++slot) {
     const auto face = engine::Texture::LoadImageFile(CustomFaceFiles::PathOf(slot));
     ASSERT_NE(face, nullptr) << slot;
