@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/FileRead.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -35,11 +36,8 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
   if (auto it = Registered().find(path); it != Registered().end()) return it->second;
   auto text = LoadText("data/" + std::string(path) + ".json");
   if (!text) return std::nullopt;
-  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-  if (value.is_discarded()) {
-    Log::Warning("Content '{}' is not valid JSON", path);
-    return std::nullopt;
-  }
+  auto value = ReadJson(*text);
+  if (!value) Log::Warning("Content '{}' is not valid JSON", path);
   return value;
 }
 

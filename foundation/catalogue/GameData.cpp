@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/TextScript.h"
@@ -57,12 +58,13 @@ void GameData::LoadLanguageFile() {
   // A pack is parsed when first selected: most runs show one language of the eighteen.
   const auto i = static_cast<std::size_t>(index);
   if (!packParsed_[i]) {
-    langNodes_[i] = nlohmann::json::parse(langPacks[i], nullptr, false);
-    if (langNodes_[i].is_discarded() || !langNodes_[i].is_object()) {
+    auto pack = engine::ReadJson(langPacks[i]);
+    if (!pack || !pack->is_object()) {
       engine::Log::Error("Language pack '{}' is not a JSON object; its texts read as none",
                          kLanguageNames[i]);
-      langNodes_[i] = nlohmann::json::object();
+      pack = nlohmann::json::object();
     }
+    langNodes_[i] = std::move(*pack);
     packParsed_[i] = true;
   }
   selectedPack_ = index;
