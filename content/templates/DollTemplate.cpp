@@ -11,6 +11,7 @@
 #include "content/templates/RunEffects.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPack.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -225,7 +226,9 @@ void BuildDoll(engine::GameObject& root, const DollSkin& skin) {
   faceOverlay.SetActive(false);
 
   auto& animation = root.AddComponent<engine::Animation>();
-  animation.AddClips(engine::AnimationClip::LoadAll("Anim/DollPoses"));
+  animation.AddClips(engine::AnimationClip::LoadAll(
+      "Anim/DollPoses",
+      std::string(TUMBRA_BAKED_DIR) + "/" + engine::clip_pack::FileName("Anim/DollPoses")));
   root.AddComponent<DollAnima>();
 
   // Last, so it wakes after every body and joint exists.

@@ -77,6 +77,14 @@ class AnimationClip {
   // The clips of a content data file ({"clips": [...]}, "Anim/Doll" reads
   // content/data/Anim/Doll.json); bad clips are skipped with a log line.
   static std::vector<std::shared_ptr<const AnimationClip>> LoadAll(std::string_view resourcePath);
+  // The same clips, taken from the build's pack at `packFile` (engine/animation/ClipPack.h)
+  // when it was made from the file's present text; parsed from the JSON otherwise, and
+  // always when the path's data is registered in memory.
+  static std::vector<std::shared_ptr<const AnimationClip>> LoadAll(std::string_view resourcePath,
+                                                                   const std::string& packFile);
+  // The clips of a clip file's data ({"clips": [...]}); `source` names it in log lines.
+  static std::vector<std::shared_ptr<const AnimationClip>> ListFromJson(const nlohmann::json& data,
+                                                                        std::string_view source);
 
  private:
   std::vector<Binding> curves_;

@@ -106,19 +106,27 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& data) {
   return clip;
 }
 
-std::vector<std::shared_ptr<const AnimationClip>> AnimationClip::LoadAll(
-    std::string_view resourcePath) {
+std::vector<std::shared_ptr<const AnimationClip>> AnimationClip::ListFromJson(
+    const json& data, std::string_view source) {
   std::vector<std::shared_ptr<const AnimationClip>> clips;
-  const auto data = Resources::LoadJson(resourcePath);
-  const json* list = data && data->is_object() ? Member(*data, "clips") : nullptr;
+  const json* list = data.is_object() ? Member(data, "clips") : nullptr;
   if (!list || !list->is_array()) {
-    Log::Warning("Animation clips '{}' not loaded: {}", resourcePath,
-                 data ? "no \"clips\" list" : "no such content file");
+    Log::Warning("Animation clips '{}' not loaded: no \"clips\" list", source);
     return clips;
   }
   for (const json& entry : *list)
     if (auto clip = FromJson(entry)) clips.push_back(std::move(clip));
   return clips;
+}
+
+std::vector<std::shared_ptr<const AnimationClip>> AnimationClip::LoadAll(
+    std::string_view resourcePath) {
+  const auto data = Resources::LoadJson(resourcePath);
+  if (!data) {
+    Log::Warning("Animation clips '{}' not loaded: no such content file", resourcePath);
+    return {};
+  }
+  return ListFromJson(*data, resourcePath);
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ bool EarlierThan(const Keyframe& a, const Keyframe& b) {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
   std::erase_if(keys_, [](const Keyframe& k) { return !Usable(k); });
-  std::stable_sort(keys_.begin(), keys_.end(), EarlierThan);
+  if (!std::is_sorted(keys_.begin(), keys_.end(), EarlierThan))
+    std::stable_sort(keys_.begin(), keys_.end(), EarlierThan);
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {

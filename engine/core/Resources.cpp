@@ -45,6 +45,10 @@ void Resources::Register(std::string path, nlohmann::json value) {
   Registered()[std::move(path)] = std::move(value);
 }
 
+bool Resources::IsRegistered(std::string_view path) {
+  return Registered().find(path) != Registered().end();
+}
+
 void Resources::ClearRegistered() {
   Registered().clear();
 }

@@ -18,6 +18,8 @@ class Resources {
   // The file content/<path> names, for a reader of its own; none for a path that climbs out.
   static std::optional<std::string> ContentFile(std::string_view path);
   static void Register(std::string path, nlohmann::json value);
+  // True when data was registered in memory for `path`.
+  static bool IsRegistered(std::string_view path);
   static void ClearRegistered();
 
   // A settings asset: T::FromJson(json) -> std::shared_ptr<T>. A missing or bad asset

@@ -1,0 +1,51 @@
+// Packs the animation clips of content data files for the game (engine/animation/ClipPack.h):
+// clipbake CONTENT_DIR OUT_DIR NAME... reads CONTENT_DIR/data/NAME.json and writes
+// OUT_DIR/NAME.clips. The clips are those the game would parse from the JSON itself.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "engine/animation/ClipPack.h"
+
+namespace {
+
+bool Bake(const std::filesystem::path& content, const std::filesystem::path& out,
+          const std::string& name) {
+  std::ifstream in(content / "data" / (name + ".json"), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto data = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!in || data.is_discarded()) {
+    std::fprintf(stderr, "clipbake: '%s' is no readable JSON file\n", name.c_str());
+    return false;
+  }
+  const auto clips = engine::AnimationClip::ListFromJson(data, name);
+  const std::filesystem::path file = out / engine::clip_pack::FileName(name);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  const std::string pack =
+      engine::clip_pack::Encode(clips, engine::clip_pack::Fingerprint(text.str()));
+  std::ofstream written(file, std::ios::binary | std::ios::trunc);
+  written.write(pack.data(), static_cast<std::streamsize>(pack.size()));
+  if (!written.flush()) {
+    std::fprintf(stderr, "clipbake: cannot write '%s'\n", file.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fputs("usage: clipbake CONTENT_DIR OUT_DIR NAME...\n", stderr);
+    return 2;
+  }
+  for (int i = 3; i < argc; ++i)
+    if (!Bake(argv[1], argv[2], argv[i])) return 1;
+  return 0;
+}
