@@ -1,8 +1,7 @@
 #include "content/templates/ArtLibrary.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <span>
@@ -12,35 +11,60 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
-namespace {
-
-// Every key replaced in one pass, so a new colour that equals another key stays as it is.
-std::string Recoloured(const std::string& text, const ArtLibrary::Recolour& recolour) {
+// The text between matches is copied whole.
+std::string ArtLibrary::Recoloured(const std::string& text, const Recolour& recolour) {
+  std::string starts;
+  for (const auto& pair : recolour)
+    if (!pair.first.empty()) starts += pair.first.front();
+  if (starts.empty()) return text;
   std::string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
+  std::size_t copied = 0;
+  for (std::size_t at = text.find_first_of(starts); at != std::string::npos;
+       at = text.find_first_of(starts, at)) {
     const auto match = std::find_if(recolour.begin(), recolour.end(), [&](const auto& pair) {
-      return text.compare(at, pair.first.size(), pair.first) == 0;
+      return !pair.first.empty() && text.compare(at, pair.first.size(), pair.first) == 0;
     });
     if (match == recolour.end()) {
-      out += text[at++];
+      ++at;
       continue;
     }
+    out.append(text, copied, at - copied);
     out += match->second;
     at += match->first.size();
+    copied = at;
   }
+  out.append(text, copied);
   return out;
 }
-
-}  // namespace
 
 std::shared_ptr<engine::Sprite> ArtLibrary::Sprite(std::string_view file, glm::vec2 size,
                                                    const Recolour& recolour, glm::vec2 pivot) {
   static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
   const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
   const int height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
-  std::string key = fmt::format("{}@{}x{}/{},{}", file, width, height, pivot.x, pivot.y);
-  for (const auto& [from, to] : recolour) key += fmt::format("/{}={}", from, to);
+  // "file@WxH/px,py" and "/from=to" per colour, built without formatting: most calls are
+  // lookups of sprites made before.
+  std::string key(file);
+  key.reserve(file.size() + 32 + recolour.size() * 16);
+  const auto number = [&key](auto value) {
+    char digits[32];
+    key.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
+  key += '@';
+  number(width);
+  key += 'x';
+  number(height);
+  key += '/';
+  number(pivot.x);
+  key += ',';
+  number(pivot.y);
+  for (const auto& [from, to] : recolour) {
+    key += '/';
+    key += from;
+    key += '=';
+    key += to;
+  }
   if (const auto it = cache.find(key); it != cache.end()) return it->second;
 
   std::shared_ptr<engine::Sprite> sprite;

@@ -20,6 +20,10 @@ class ArtLibrary {
 
   static constexpr float kPixelsPerUnit = 64.0f;
 
+  // `text` with every key replaced in one pass, so a new colour that equals another key stays
+  // as it is; where two keys match at one place, the first listed wins.
+  static std::string Recoloured(const std::string& text, const Recolour& recolour);
+
   // The sprite of content/art/<file>.svg, `size` world units wide and high, around `pivot`
   // (fractions of the picture). A missing or bad file yields null (logged once).
   static std::shared_ptr<engine::Sprite> Sprite(std::string_view file, glm::vec2 size,

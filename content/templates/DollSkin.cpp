@@ -1,7 +1,9 @@
 #include "content/templates/DollSkin.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <string_view>
 
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
@@ -9,15 +11,17 @@
 
 namespace {
 
-bool IsColor(const std::string& text) {
-  static const std::regex pattern("#[0-9A-Fa-f]{6}");
-  return std::regex_match(text, pattern);
+// "#RRGGBB" in hex digits of either case.
+bool IsColor(std::string_view text) {
+  return text.size() == 7 && text[0] == '#' &&
+         std::all_of(text.begin() + 1, text.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 void ReadColor(const nlohmann::json& row, const char* field, std::string& out) {
   const auto it = row.find(field);
   if (it == row.end()) return;
-  if (it->is_string() && IsColor(it->get<std::string>()))
+  if (it->is_string() && IsColor(it->get_ref<const std::string&>()))
     out = it->get<std::string>();
   else
     engine::Log::Warning("doll_skins: '{}' is not a #RRGGBB colour; kept {}", field, out);

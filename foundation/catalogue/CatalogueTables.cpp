@@ -129,6 +129,59 @@ std::optional<glm::vec4> ParseColor(const json& value) {
   return color;
 }
 
+// A table of named lists, as read from content (none when missing).
+std::optional<json> ObjectTable(std::string_view table) {
+  return engine::Resources::LoadJson("catalogue/" + std::string(table));
+}
+
+// The list at `field` of an object table; null when there is none.
+const json* ListIn(const std::optional<json>& data, std::string_view field) {
+  if (!data || !data->is_object()) return nullptr;
+  const auto it = data->find(field);
+  return it != data->end() && it->is_array() ? &*it : nullptr;
+}
+
+// The colours of list `field` of the object table `table` read as `data`.
+std::vector<glm::vec4> ColorsIn(const std::optional<json>& data, std::string_view table,
+                                std::string_view field) {
+  std::vector<glm::vec4> colors;
+  const json* list = ListIn(data, field);
+  if (!list) {
+    engine::Log::Error("Catalogue table '{}' has no colour list '{}'", table, field);
+    return colors;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    if (auto color = ParseColor((*list)[i]))
+      colors.push_back(*color);
+    else
+      engine::Log::Error("Catalogue table '{}', {} entry {}: not a #RRGGBB colour; skipped", table,
+                         field, i);
+  }
+  return colors;
+}
+
+// The names of list `field` of the object table `table` read as `data`.
+std::vector<std::string> NamesIn(const std::optional<json>& data, std::string_view table,
+                                 std::string_view field) {
+  std::vector<std::string> names;
+  const json* list = ListIn(data, field);
+  if (!list) {
+    engine::Log::Error("Catalogue table '{}' has no name list '{}'", table, field);
+    return names;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const json& entry = (*list)[i];
+    if (entry.is_string()) {
+      names.push_back(entry.get<std::string>());
+    } else {
+      engine::Log::Error("Catalogue table '{}', {} entry {}: not a name; left empty", table, field,
+                         i);
+      names.emplace_back();
+    }
+  }
+  return names;
+}
+
 }  // namespace
 
 std::vector<ItemTemplate> CatalogueTables::LoadItems(std::string_view table, SHOP_TYPE kind) {
@@ -176,22 +229,7 @@ std::vector<GameAchievement> CatalogueTables::LoadAchievements(std::string_view 
 }
 
 std::vector<glm::vec4> CatalogueTables::LoadColors(std::string_view table, std::string_view field) {
-  std::vector<glm::vec4> colors;
-  const auto data = engine::Resources::LoadJson("catalogue/" + std::string(table));
-  const json* list =
-      data && data->is_object() && data->contains(field) ? &(*data)[std::string(field)] : nullptr;
-  if (!list || !list->is_array()) {
-    engine::Log::Error("Catalogue table '{}' has no colour list '{}'", table, field);
-    return colors;
-  }
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    if (auto color = ParseColor((*list)[i]))
-      colors.push_back(*color);
-    else
-      engine::Log::Error("Catalogue table '{}', {} entry {}: not a #RRGGBB colour; skipped", table,
-                         field, i);
-  }
-  return colors;
+  return ColorsIn(ObjectTable(table), table, field);
 }
 
 void CatalogueTables::Fill(GameData& data) {
@@ -201,12 +239,15 @@ void CatalogueTables::Fill(GameData& data) {
   data.kitPoolPrefab = LoadItems("kits", SHOP_TYPE::KIT);
   data.propPoolPrefab = LoadItems("props", SHOP_TYPE::PROP);
   data.achievementPool = LoadAchievements("achievements");
-  data.BackgroundColors = LoadColors("colors", "background");
-  data.PlatformColors = LoadColors("colors", "platform");
-  data.dollIcons = LoadNames("icons", "dolls");
-  data.vehicleIcons = LoadNames("icons", "vehicles");
-  data.kitIcons = LoadNames("icons", "kits");
-  data.propIcons = LoadNames("icons", "props");
+  // Tables of several lists are read once.
+  const auto colors = ObjectTable("colors");
+  data.BackgroundColors = ColorsIn(colors, "colors", "background");
+  data.PlatformColors = ColorsIn(colors, "colors", "platform");
+  const auto icons = ObjectTable("icons");
+  data.dollIcons = NamesIn(icons, "icons", "dolls");
+  data.vehicleIcons = NamesIn(icons, "icons", "vehicles");
+  data.kitIcons = NamesIn(icons, "icons", "kits");
+  data.propIcons = NamesIn(icons, "icons", "props");
   for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
     const std::string path = "lang/" + std::string(kLanguageNames[i]) + ".json";
     auto text = engine::Resources::LoadText(path);
@@ -217,23 +258,5 @@ void CatalogueTables::Fill(GameData& data) {
 
 std::vector<std::string> CatalogueTables::LoadNames(std::string_view table,
                                                     std::string_view field) {
-  std::vector<std::string> names;
-  const auto data = engine::Resources::LoadJson("catalogue/" + std::string(table));
-  const json* list =
-      data && data->is_object() && data->contains(field) ? &(*data)[std::string(field)] : nullptr;
-  if (!list || !list->is_array()) {
-    engine::Log::Error("Catalogue table '{}' has no name list '{}'", table, field);
-    return names;
-  }
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    const json& entry = (*list)[i];
-    if (entry.is_string()) {
-      names.push_back(entry.get<std::string>());
-    } else {
-      engine::Log::Error("Catalogue table '{}', {} entry {}: not a name; left empty", table, field,
-                         i);
-      names.emplace_back();
-    }
-  }
-  return names;
+  return NamesIn(ObjectTable(table), table, field);
 }
