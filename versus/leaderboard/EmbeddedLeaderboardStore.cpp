@@ -92,20 +92,36 @@ void EmbeddedLeaderboardStore::Close::operator()(sqlite3* db) const {
 EmbeddedLeaderboardStore::EmbeddedLeaderboardStore(const std::filesystem::path& path,
                                                    std::string ownId,
                                                    board_rules::RandomRange random)
-    : ownId_(std::move(ownId)), random_(std::move(random)) {
+    : path_(path), ownId_(std::move(ownId)), random_(std::move(random)) {
+  if (!engine::Application::InScratchFolder(path_)) OpenForUse();
+}
+
+void EmbeddedLeaderboardStore::OpenForUse() {
+  if (opened_) return;
+  opened_ = true;
   std::string reason;
-  if (Open(path, reason)) return;
-  engine::Log::Warning("Leaderboard: '{}' cannot be read as a board ({}); starting a new one",
-                       path.string(), reason);
-  db_.reset();
-  std::error_code ignored;
-  std::filesystem::rename(path, path.string() + ".corrupt", ignored);
-  for (const char* companion : {"-wal", "-shm"})
-    std::filesystem::remove(path.string() + companion, ignored);
-  if (Open(path, reason)) return;
-  db_.reset();
-  openError_ = "cannot open the leaderboard file: " + reason;
-  engine::Log::Error("Leaderboard: {}", openError_);
+  if (!Open(path_, reason)) {
+    engine::Log::Warning("Leaderboard: '{}' cannot be read as a board ({}); starting a new one",
+                         path_.string(), reason);
+    db_.reset();
+    std::error_code ignored;
+    std::filesystem::rename(path_, path_.string() + ".corrupt", ignored);
+    for (const char* companion : {"-wal", "-shm"})
+      std::filesystem::remove(path_.string() + companion, ignored);
+    if (!Open(path_, reason)) {
+      db_.reset();
+      openError_ = "cannot open the leaderboard file: " + reason;
+      engine::Log::Error("Leaderboard: {}", openError_);
+    }
+  }
+  for (const auto& work : std::exchange(upkeep_, {})) work();
+}
+
+void EmbeddedLeaderboardStore::Upkeep(std::function<void()> work) {
+  if (opened_)
+    work();
+  else
+    upkeep_.push_back(std::move(work));
 }
 
 EmbeddedLeaderboardStore::~EmbeddedLeaderboardStore() = default;
@@ -167,6 +183,7 @@ void EmbeddedLeaderboardStore::Finish(Done done, std::optional<std::string> erro
 }
 
 void EmbeddedLeaderboardStore::WriteOwn(const User& user, Done done) {
+  OpenForUse();
   Finish(std::move(done), Transaction([&] {
            Statement put(db_.get(),
                          "INSERT OR REPLACE INTO user (id, name, country, has_country,"
@@ -184,6 +201,7 @@ void EmbeddedLeaderboardStore::MergeOwn(const User& user, const std::vector<std:
   const bool name = Has(fields, "name");
   const bool country = Has(fields, "country");
   const bool cups = Has(fields, "amountCup");
+  OpenForUse();
   Finish(std::move(done), Transaction([&] {
            Statement make(db_.get(), "INSERT OR IGNORE INTO user (id) VALUES (?1)");
            if (!make.Text(1, ownId_).Run()) return false;
@@ -207,6 +225,7 @@ void EmbeddedLeaderboardStore::MergeOwn(const User& user, const std::vector<std:
 }
 
 void EmbeddedLeaderboardStore::ReadTop(TopDone done) {
+  OpenForUse();
   std::vector<BoardRow> rows;
   std::optional<std::string> error;
   if (!db_) {
@@ -238,6 +257,10 @@ void EmbeddedLeaderboardStore::ReadTop(TopDone done) {
 }
 
 void EmbeddedLeaderboardStore::SeedOnce(Done done) {
+  Upkeep([this, done = std::move(done)]() mutable { Seed(std::move(done)); });
+}
+
+void EmbeddedLeaderboardStore::Seed(Done done) {
   Finish(std::move(done), Transaction([&] {
            Statement mark(db_.get(),
                           "INSERT OR IGNORE INTO meta (key, value) VALUES ('seeded', ?1)");
@@ -267,6 +290,10 @@ void EmbeddedLeaderboardStore::SeedOnce(Done done) {
 }
 
 void EmbeddedLeaderboardStore::DriftIfDue(Done done) {
+  Upkeep([this, done = std::move(done)]() mutable { Drift(std::move(done)); });
+}
+
+void EmbeddedLeaderboardStore::Drift(Done done) {
   Finish(std::move(done), Transaction([&] {
            const std::int64_t now = NowSeconds();
            Statement last(db_.get(), "SELECT value FROM meta WHERE key = 'drifted'");

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/MainThread.h"
 #include "versus/leaderboard/LeaderboardStore.h"
@@ -20,7 +22,9 @@ class EmbeddedLeaderboardStore final : public LeaderboardStore {
 
   // Opens or creates `path`; a file that cannot be read as a board is moved aside and made
   // anew. `ownId` is the id of this install's document; `random` draws the seeded cups and
-  // the drift.
+  // the drift. A board in a scratch data folder, thrown away with the process, is opened
+  // when first written or read instead, and its seeding and drift wait for that: a run that
+  // never looks at the board never builds it.
   EmbeddedLeaderboardStore(const std::filesystem::path& path, std::string ownId,
                            board_rules::RandomRange random);
   ~EmbeddedLeaderboardStore() override;
@@ -35,11 +39,20 @@ class EmbeddedLeaderboardStore final : public LeaderboardStore {
   struct Close {
     void operator()(sqlite3* db) const;
   };
+  // Opens the file once, then runs the seeding and drift that waited for it, in order.
+  void OpenForUse();
   bool Open(const std::filesystem::path& path, std::string& reason);
+  // Runs `work` at once on an open board, else when it opens.
+  void Upkeep(std::function<void()> work);
   // Runs `work` in one transaction; the error text when it or the commit failed.
   std::optional<std::string> Transaction(const std::function<bool()>& work);
   void Finish(Done done, std::optional<std::string> error) const;
+  void Seed(Done done);
+  void Drift(Done done);
 
+  std::filesystem::path path_;
+  bool opened_ = false;
+  std::vector<std::function<void()>> upkeep_;  // waiting for the board to open
   std::unique_ptr<sqlite3, Close> db_;
   std::string ownId_;
   board_rules::RandomRange random_;
