@@ -7,8 +7,8 @@
 #include "engine/animation/ClipPack.h"
 
 #include <cstring>
-#include <fstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -189,12 +189,9 @@ std::vector<std::shared_ptr<const AnimationClip>> AnimationClip::LoadAll(
     std::string_view resourcePath, const std::string& packFile) {
   if (Resources::IsRegistered(resourcePath)) return LoadAll(resourcePath);
   const auto text = Resources::LoadText("data/" + std::string(resourcePath) + ".json");
-  std::ifstream in(packFile, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  std::string pack(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-  if (!text || size <= 0 || !in.seekg(0) || !in.read(pack.data(), size))
-    return LoadAll(resourcePath);
-  if (auto clips = clip_pack::Decode(pack, clip_pack::Fingerprint(*text))) return *clips;
+  const auto pack = ReadFileText(packFile);
+  if (!text || !pack || pack->empty()) return LoadAll(resourcePath);
+  if (auto clips = clip_pack::Decode(*pack, clip_pack::Fingerprint(*text))) return *clips;
   Log::Warning("Animation clips '{}': the build's pack '{}' is out of date or damaged",
                resourcePath, packFile);
   return LoadAll(resourcePath);

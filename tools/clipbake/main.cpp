@@ -4,31 +4,28 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "engine/animation/ClipPack.h"
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonReader.h"
 
 namespace {
 
 bool Bake(const std::filesystem::path& content, const std::filesystem::path& out,
           const std::string& name) {
-  std::ifstream in(content / "data" / (name + ".json"), std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto data = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!in || data.is_discarded()) {
+  const auto text = engine::ReadFileText((content / "data" / (name + ".json")).string());
+  const auto data = text ? engine::ReadJson(*text) : std::nullopt;
+  if (!data) {
     std::fprintf(stderr, "clipbake: '%s' is no readable JSON file\n", name.c_str());
     return false;
   }
-  const auto clips = engine::AnimationClip::ListFromJson(data, name);
+  const auto clips = engine::AnimationClip::ListFromJson(*data, name);
   const std::filesystem::path file = out / engine::clip_pack::FileName(name);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  const std::string pack =
-      engine::clip_pack::Encode(clips, engine::clip_pack::Fingerprint(text.str()));
+  const std::string pack = engine::clip_pack::Encode(clips, engine::clip_pack::Fingerprint(*text));
   std::ofstream written(file, std::ios::binary | std::ios::trunc);
   written.write(pack.data(), static_cast<std::streamsize>(pack.size()));
   if (!written.flush()) {
