@@ -25,8 +25,11 @@ enum ComponentPhase : std::uint8_t {
   kPhaseFixedUpdate = 1 << 0,
   kPhaseUpdate = 1 << 1,
   kPhaseLateUpdate = 1 << 2,
-  kPhaseCollisions = 1 << 3,  // overrides an OnCollision callback
-  kPhaseTriggers = 1 << 4,    // overrides an OnTrigger callback
+  kPhaseCollisionEnter = 1 << 3,  // overrides OnCollisionEnter
+  kPhaseCollisionStay = 1 << 4,   // overrides OnCollisionStay
+  kPhaseCollisionExit = 1 << 5,   // overrides OnCollisionExit
+  kPhaseTriggers = 1 << 6,        // overrides an OnTrigger callback
+  kPhaseCollisions = kPhaseCollisionEnter | kPhaseCollisionStay | kPhaseCollisionExit,
 };
 
 // A piece of behaviour on a GameObject. The engine calls, in order: Awake (once, when the

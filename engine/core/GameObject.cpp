@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ContactListeners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -46,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::string_view t
   c.castAnswers_ = &answers;
   c.typeName_ = typeName;
   c.phases_ = phases;
+  if (phases & (kPhaseCollisions | kPhaseTriggers)) ContactListeners::CountAdded();
   c.SetName(name());
   components_.push_back(std::move(component));
   Engine::Current().OnComponentAttached(c);

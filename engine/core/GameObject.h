@@ -129,10 +129,12 @@ class GameObject final : public Object {
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
       phases |= kPhaseLateUpdate;
     using CollisionCall = void (Component::*)(const Collision&);
-    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall> ||
-                  !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall> ||
-                  !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>)
-      phases |= kPhaseCollisions;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall>)
+      phases |= kPhaseCollisionEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall>)
+      phases |= kPhaseCollisionStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>)
+      phases |= kPhaseCollisionExit;
     using TriggerCall = void (Component::*)(Collider&);
     if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCall> ||
                   !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall> ||

@@ -178,6 +178,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   std::unique_ptr<GameObject> owned = self.DetachFromOwner();
   if (!owned) return;
+  ++parentChanges_;
   if (newParent) {
     GameObject& p = newParent->gameObject();
     self.parent_ = &p;

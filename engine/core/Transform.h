@@ -62,6 +62,8 @@ class Transform final : public Component {
   // syncs with all of them can tell that nothing has changed since it last looked.
   static std::uint64_t changeCount() { return changeCount_; }
   static void CountChange() { ++changeCount_; }
+  // Counts moves of any object to another parent since launch.
+  static std::uint64_t parentChanges() { return parentChanges_; }
 
   // Hierarchy.
   Transform* parent() const;
@@ -91,6 +93,7 @@ class Transform final : public Component {
   glm::vec3 localScale_{1.0f};
   bool hasChanged_ = true;
   static inline std::uint64_t changeCount_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
   // The world matrix and rotation as last computed, until this transform or an ancestor
   // changes (the same products as computing them afresh, so the same numbers).
   mutable glm::mat4 localToWorld_{1.0f};

@@ -6,6 +6,7 @@
 #include "engine/physics/internal/B2Convert.h"
 #include "engine/physics/internal/Finite.h"
 #include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/internal/WrapAngle.h"
 
 namespace engine {
 namespace {
@@ -145,8 +146,8 @@ void HingeJoint::BeforeStep(float dt) {
   const float inertia = 1.0f / inverse;
   const float k = TorqueToB2(std::max(spring_.spring, 0.0f)) / inertia;
   const float c = TorqueToB2(std::max(spring_.damper, 0.0f)) / inertia;
-  const float error = std::remainder(
-      joint->GetJointAngle() - sign * glm::radians(spring_.targetPosition), 2.0f * b2_pi);
+  const float error =
+      WrapRadians(joint->GetJointAngle() - sign * glm::radians(spring_.targetPosition));
   const float speed = joint->GetJointSpeed();
   const float next = (speed - dt * k * error) / (1.0f + dt * c + dt * dt * k);
   joint->EnableMotor(true);

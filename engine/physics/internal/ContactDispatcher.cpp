@@ -1,5 +1,6 @@
 #include "engine/physics/internal/ContactDispatcher.h"
 
+#include "engine/core/ContactListeners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -22,12 +23,42 @@ std::pair<std::uint64_t, std::uint64_t> KeyOf(ObjectId a, ObjectId b) {
   return Swapped(a, b) ? std::pair{PackId(b), PackId(a)} : std::pair{PackId(a), PackId(b)};
 }
 
+// The contact's touching points, the normal from the pair's first collider to its second.
+template <class Point>
+[[gnu::always_inline]] inline void AppendPoints(b2Contact& contact, ObjectId a, ObjectId b,
+                                                std::vector<Point>& out) {
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  const b2Vec2 normal = Swapped(a, b) ? -manifold.normal : manifold.normal;
+  for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
+    out.push_back(Point{manifold.points[i], normal, manifold.separations[i]});
+}
+
+// The touching solid contacts of the world, each with its fixtures' collider ids.
 template <class F>
-void SendToComponents(std::vector<Component*>& scratch, GameObject& object, const char* what,
-                      const F& call) {
+[[gnu::always_inline]] inline void ForEachSolidTouch(b2World& world, const F& visit) {
+  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() ||
+        contact->GetFixtureB()->IsSensor())
+      continue;
+    visit(*contact, UnpackId(contact->GetFixtureA()->GetUserData().pointer),
+          UnpackId(contact->GetFixtureB()->GetUserData().pointer));
+  }
+}
+
+b2Vec2 ImpulseOnSecond(const ContactImpulseRecord& record) {
+  return Swapped(record.colliderA, record.colliderB) ? -record.onB : record.onB;
+}
+
+// Calls the components of `object` whose type overrides a callback of `phase`: the others
+// would only run the empty default.
+template <class F>
+void SendToComponents(std::vector<Component*>& scratch, GameObject& object, std::uint8_t phase,
+                      const char* what, const F& call) {
   // A copy first: a callback may add components. None is deleted before the frame's end.
   scratch.clear();
-  for (const auto& c : object.components()) scratch.push_back(c.get());
+  for (const auto& c : object.components())
+    if (c->takesPart(phase)) scratch.push_back(c.get());
   for (Component* component : scratch) {
     if (component->pendingDestroy() || !component->enabled() ||
         !component->gameObject().activeInHierarchy())
@@ -63,9 +94,38 @@ void ContactDispatcher::Dispatch(b2World& world, ContactRecorder& recorder) {
       ++it;
     }
   }
+  RefreshListeners();
   Gather(world, recorder);
   AddStays();
-  for (const Notice& notice : notices_) Deliver(notice);
+  world_ = &world;
+  recorder_ = &recorder;
+  for (Notice& notice : notices_) Deliver(notice);
+  world_ = nullptr;
+  recorder_ = nullptr;
+  recorder.impulses().clear();
+}
+
+std::uint8_t ContactDispatcher::ListenersOf(ObjectId id) {
+  const Collider* collider = Resolve(id);
+  if (!collider) return 0;
+  const Rigidbody* body = collider->physics_->attached.get();
+  std::uint8_t phases = 0;
+  for (const GameObject* object : {&collider->gameObject(), body ? &body->gameObject() : nullptr})
+    if (object)
+      for (const auto& c : object->components())
+        for (const std::uint8_t phase :
+             {kPhaseCollisionEnter, kPhaseCollisionStay, kPhaseCollisionExit})
+          if (c->takesPart(phase)) phases |= phase;
+  return phases;
+}
+
+void ContactDispatcher::RefreshListeners() {
+  const std::uint64_t now = ContactListeners::added() + attachments_;
+  for (auto& [key, pair] : pairs_) {
+    if (pair.listenersAt == now || pair.sensor) continue;
+    pair.listeners = ListenersOf(UnpackId(key.first)) | ListenersOf(UnpackId(key.second));
+    pair.listenersAt = now;
+  }
 }
 
 void ContactDispatcher::PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second,
@@ -123,32 +183,40 @@ void ContactDispatcher::Gather(b2World& world, ContactRecorder& recorder) {
     pair.points.clear();
     pair.impulseOnSecond.SetZero();
   }
-  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-    if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() ||
-        contact->GetFixtureB()->IsSensor())
-      continue;
-    const ObjectId a = UnpackId(contact->GetFixtureA()->GetUserData().pointer);
-    const ObjectId b = UnpackId(contact->GetFixtureB()->GetUserData().pointer);
+  ForEachSolidTouch(world, [&](b2Contact& contact, ObjectId a, ObjectId b) {
     auto it = pairs_.find(KeyOf(a, b));
-    if (it == pairs_.end()) continue;
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    const b2Vec2 normal = Swapped(a, b) ? -manifold.normal : manifold.normal;
-    for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
-      it->second.points.push_back(Point{manifold.points[i], normal, manifold.separations[i]});
-  }
+    if (it == pairs_.end() || !(it->second.listeners & kPhaseCollisionStay)) return;
+    AppendPoints(contact, a, b, it->second.points);
+  });
   for (const ContactImpulseRecord& record : recorder.impulses()) {
     auto it = pairs_.find(KeyOf(record.colliderA, record.colliderB));
-    if (it == pairs_.end()) continue;
-    it->second.impulseOnSecond +=
-        Swapped(record.colliderA, record.colliderB) ? -record.onB : record.onB;
+    if (it == pairs_.end() ||
+        !(it->second.listeners & (kPhaseCollisionEnter | kPhaseCollisionStay)))
+      continue;
+    it->second.impulseOnSecond += ImpulseOnSecond(record);
   }
-  recorder.impulses().clear();
   for (Notice& notice : notices_) {
     if (notice.kind != Kind::Enter) continue;
     auto it = pairs_.find(KeyOf(notice.first, notice.second));
-    if (it != pairs_.end()) notice.impulseOnSecond = it->second.impulseOnSecond;
+    if (it == pairs_.end()) continue;
+    notice.impulseOnSecond = it->second.impulseOnSecond;
+    notice.described = it->second.sensor || (it->second.listeners & kPhaseCollisionEnter);
   }
+}
+
+void ContactDispatcher::DescribeLate(Notice& notice) {
+  notice.described = true;
+  const Key key = KeyOf(notice.first, notice.second);
+  notice.impulseOnSecond.SetZero();
+  for (const ContactImpulseRecord& record : recorder_->impulses())
+    if (KeyOf(record.colliderA, record.colliderB) == key)
+      notice.impulseOnSecond += ImpulseOnSecond(record);
+  if (notice.kind != Kind::Stay) return;
+  notice.pointStart = points_.size();
+  ForEachSolidTouch(*world_, [&](b2Contact& contact, ObjectId a, ObjectId b) {
+    if (KeyOf(a, b) == key) AppendPoints(contact, a, b, points_);
+  });
+  notice.pointCount = points_.size() - notice.pointStart;
 }
 
 void ContactDispatcher::AddStays() {
@@ -160,10 +228,11 @@ void ContactDispatcher::AddStays() {
     notice.impulseOnSecond = pair.impulseOnSecond;
     points_.insert(points_.end(), pair.points.begin(), pair.points.end());
     notice.pointCount = pair.points.size();
+    notice.described = pair.sensor || (pair.listeners & kPhaseCollisionStay);
   }
 }
 
-void ContactDispatcher::Deliver(const Notice& notice) {
+void ContactDispatcher::Deliver(Notice& notice) {
   Collider* first = Resolve(notice.first);
   Collider* second = Resolve(notice.second);
   if (notice.sensor) {
@@ -176,12 +245,16 @@ void ContactDispatcher::Deliver(const Notice& notice) {
   if (second) DeliverCollision(notice, *second, first, false);
 }
 
-void ContactDispatcher::DeliverCollision(const Notice& notice, Collider& self, Collider* other,
+void ContactDispatcher::DeliverCollision(Notice& notice, Collider& self, Collider* other,
                                          bool toFirst) {
+  const std::uint8_t phase = notice.kind == Kind::Enter  ? kPhaseCollisionEnter
+                             : notice.kind == Kind::Stay ? kPhaseCollisionStay
+                                                         : kPhaseCollisionExit;
   const Ref<Rigidbody> body = self.physics_->attached;
   GameObject* objects[2] = {&self.gameObject(), body ? &body->gameObject() : nullptr};
   if (objects[1] == objects[0]) objects[1] = nullptr;
-  if (!Listens(objects, kPhaseCollisions)) return;  // nobody to tell: the contact is not described
+  if (!Listens(objects, phase)) return;  // nobody to tell: the contact is not described
+  if (!notice.described) DescribeLate(notice);
 
   auto velocityOf = [&](const Collider* c, b2Vec2 recorded) {
     if (notice.kind == Kind::Enter) return recorded;
@@ -215,15 +288,15 @@ void ContactDispatcher::DeliverCollision(const Notice& notice, Collider& self, C
     if (!object) continue;
     switch (notice.kind) {
       case Kind::Enter:
-        SendToComponents(receivers_, *object, "OnCollisionEnter",
+        SendToComponents(receivers_, *object, phase, "OnCollisionEnter",
                          [&](Component& r) { r.OnCollisionEnter(c); });
         break;
       case Kind::Stay:
-        SendToComponents(receivers_, *object, "OnCollisionStay",
+        SendToComponents(receivers_, *object, phase, "OnCollisionStay",
                          [&](Component& r) { r.OnCollisionStay(c); });
         break;
       case Kind::Exit:
-        SendToComponents(receivers_, *object, "OnCollisionExit",
+        SendToComponents(receivers_, *object, phase, "OnCollisionExit",
                          [&](Component& r) { r.OnCollisionExit(c); });
         break;
     }
@@ -238,7 +311,7 @@ void ContactDispatcher::DeliverTrigger(const Notice& notice, Collider& receiver,
   const Ref<Collider> otherRef = &other;
   for (GameObject* object : objects) {
     if (!object) continue;
-    SendToComponents(receivers_, *object, "OnTrigger", [&](Component& r) {
+    SendToComponents(receivers_, *object, kPhaseTriggers, "OnTrigger", [&](Component& r) {
       Collider* o = otherRef.get();
       if (!o) return;
       switch (notice.kind) {

@@ -20,9 +20,14 @@ class GameObject;
 // Turns what the recorder saw in a step into collision and trigger enter, stay and exit calls,
 // counted per collider pair (a capsule of several fixtures enters once). Runs after the step,
 // outside Box2D; a pair whose shapes were only rebuilt goes on without an exit and an enter.
+// A pair's touching points and impulse are worked out only when a component on either side
+// overrides the call they go to; one that starts listening during the calls of a step is
+// described then, from the world as it stands.
 class ContactDispatcher {
  public:
   void Dispatch(b2World& world, ContactRecorder& recorder);
+  // A collider now sits on another body (or on none), so other objects may hear its contacts.
+  void AttachmentsChanged() { ++attachments_; }
 
  private:
   struct Point {
@@ -37,6 +42,9 @@ class ContactDispatcher {
     std::uint64_t enteredRound = 0;
     std::vector<Point> points;  // gathered this round
     b2Vec2 impulseOnSecond{0.0f, 0.0f};
+    // The collision phases its two sides take part in, as of the listener count `listenersAt`.
+    std::uint8_t listeners = 0;
+    std::uint64_t listenersAt = ~std::uint64_t{0};
   };
   enum class Kind : std::uint8_t { Enter, Stay, Exit };
   struct Notice {
@@ -46,6 +54,7 @@ class ContactDispatcher {
     b2Vec2 velocityFirst{0.0f, 0.0f}, velocitySecond{0.0f, 0.0f};
     b2Vec2 impulseOnSecond{0.0f, 0.0f};
     std::size_t pointStart = 0, pointCount = 0;  // in points_
+    bool described = true;                       // its points and impulse are filled in
   };
   using Key = std::pair<std::uint64_t, std::uint64_t>;
   struct KeyHash {
@@ -55,10 +64,15 @@ class ContactDispatcher {
   };
 
   void Apply(const ContactEvent& event);
+  // The collision phases of the components on a collider's object and its body's object.
+  static std::uint8_t ListenersOf(ObjectId collider);
+  void RefreshListeners();
   void Gather(b2World& world, ContactRecorder& recorder);
+  // Fills in a notice that nobody listened to when the step's contacts were gathered.
+  void DescribeLate(Notice& notice);
   void AddStays();
-  void Deliver(const Notice& notice);
-  void DeliverCollision(const Notice& notice, Collider& self, Collider* other, bool toFirst);
+  void Deliver(Notice& notice);
+  void DeliverCollision(Notice& notice, Collider& self, Collider* other, bool toFirst);
   void DeliverTrigger(const Notice& notice, Collider& receiver, Collider& other);
   void PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second, b2Vec2 velocityFirst,
                   b2Vec2 velocitySecond);
@@ -71,6 +85,10 @@ class ContactDispatcher {
   std::vector<Component*> receivers_;  // scratch of one delivery
   Collision collision_;
   std::uint64_t round_ = 0;
+  std::uint64_t attachments_ = 0;
+  // While the calls of a step are made.
+  b2World* world_ = nullptr;
+  ContactRecorder* recorder_ = nullptr;
 };
 
 }  // namespace engine

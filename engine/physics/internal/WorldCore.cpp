@@ -15,6 +15,7 @@
 #include "engine/physics/internal/ColliderShapes.h"
 #include "engine/physics/internal/Finite.h"
 #include "engine/physics/internal/PhysicsState.h"
+#include "engine/physics/internal/WrapAngle.h"
 
 namespace engine {
 namespace {
@@ -411,6 +412,7 @@ void WorldCore::Rebuild(Collider& c) {
     s.frame = ColliderFrame{};
     s.frame.scale = glm::vec2(t.lossyScale());
   }
+  if (s.attached.get() != rb) dispatcher_.AttachmentsChanged();
   s.attached = rb;
   s.onBodyObject = rb && &rb->gameObject() == &c.gameObject();
   s.layer = c.gameObject().layer();
@@ -594,7 +596,7 @@ void WorldCore::CheckBody(Rigidbody& rb) {
   s.z = position.z;
   const b2Vec2 target = ToB2(position);
   if (b2DistanceSquared(target, s.body->GetPosition()) < 1e-12f &&
-      std::abs(std::remainder(angle - s.body->GetAngle(), 2.0f * b2_pi)) < 1e-6f)
+      std::abs(WrapRadians(angle - s.body->GetAngle())) < 1e-6f)
     return;
   s.body->SetTransform(target, angle);
   ShapesChanged();
@@ -637,8 +639,7 @@ void WorldCore::BeginMoves(float dt) {
     s.angularVelocityBeforeMove = s.body->GetAngularVelocity();
     if (s.moveTo)
       s.body->SetLinearVelocity((1.0f / dt) * (ToB2(*s.moveTo) - s.body->GetPosition()));
-    if (s.turnTo)
-      s.body->SetAngularVelocity(std::remainder(*s.turnTo - s.body->GetAngle(), 2.0f * b2_pi) / dt);
+    if (s.turnTo) s.body->SetAngularVelocity(WrapRadians(*s.turnTo - s.body->GetAngle()) / dt);
   }
 }
 
@@ -672,29 +673,16 @@ void WorldCore::SortWriteOrder() {
                               : std::less<const GameObject*>()(a.parent, b.parent);
   });
   writeOrderAt_ = bodyChanges_;
+  writeOrderParentsAt_ = Transform::parentChanges();
 }
 
 bool WorldCore::WriteOrderHolds() const {
-  if (writeOrderAt_ != bodyChanges_) return false;
-  for (const PoseWrite& write : writeOrder_) {
-    const Rigidbody* rb = write.body.get();
-    if (!rb) return false;
-    const GameObject& object = rb->gameObject();
-    if (object.parent() != write.parent || DepthOf(object) != write.depth) return false;
-  }
-  return true;
+  // A body's place changes only when bodies come and go or an object moves to another parent.
+  return writeOrderAt_ == bodyChanges_ && writeOrderParentsAt_ == Transform::parentChanges();
 }
 
 void WorldCore::WritePoses() {
   const std::uint64_t changesBefore = Transform::changeCount();
-  for (const auto& ref : bodies_) {
-    Rigidbody* rb = ref.get();
-    if (!rb || !rb->physics_->body->IsEnabled()) continue;
-    b2Body& body = *rb->physics_->body;
-    const float limit = std::max(rb->def_.maxAngularVelocity, 0.0f);
-    if (const float w = body.GetAngularVelocity(); std::abs(w) > limit)
-      body.SetAngularVelocity(std::copysign(limit, w));
-  }
   if (!WriteOrderHolds()) SortWriteOrder();
   const GameObject* cachedParent = nullptr;
   glm::mat4 toParent(1.0f);
@@ -704,12 +692,15 @@ void WorldCore::WritePoses() {
     Rigidbody* rb = write.body.get();
     if (!rb) continue;
     RigidbodyState& s = *rb->physics_;
-    const b2Body& body = *s.body;
+    b2Body& body = *s.body;
     Transform& t = TransformOf(*rb);
     if (!body.IsEnabled()) {
       disabledMoved = disabledMoved || t.hasChanged();
       continue;
     }
+    const float limit = std::max(rb->def_.maxAngularVelocity, 0.0f);
+    if (const float w = body.GetAngularVelocity(); std::abs(w) > limit)
+      body.SetAngularVelocity(std::copysign(limit, w));
     s.previous = s.current;
     s.current = BodyPose{FromB2(body.GetPosition()), glm::degrees(body.GetAngle())};
     if (!body.IsAwake() && !t.hasChanged()) continue;

@@ -149,10 +149,12 @@ class WorldCore final : private b2DestructionListener {
     const GameObject* parent;
     Ref<Rigidbody> body;
   };
-  // Every body, parents before children, as of this count of body additions and removals.
+  // Every body, parents before children, as of this count of body additions and removals
+  // and this count of parent changes.
   std::vector<PoseWrite> writeOrder_;
   std::uint64_t bodyChanges_ = 0;
   std::uint64_t writeOrderAt_ = ~std::uint64_t{0};
+  std::uint64_t writeOrderParentsAt_ = ~std::uint64_t{0};
   std::uint64_t shapeChanges_ = 0;
   std::uint64_t steps_ = 0;
   // The last FixturesOf answer, what it was asked and when.
