@@ -119,12 +119,23 @@ std::uint8_t ContactDispatcher::ListenersOf(ObjectId id) {
   return phases;
 }
 
+std::uint8_t ContactDispatcher::PhaseOf(Kind kind) {
+  return kind == Kind::Enter  ? kPhaseCollisionEnter
+         : kind == Kind::Stay ? kPhaseCollisionStay
+                              : kPhaseCollisionExit;
+}
+
+std::uint64_t ContactDispatcher::listenerCount() const {
+  return ContactListeners::added() + attachments_;
+}
+
 void ContactDispatcher::RefreshListeners() {
-  const std::uint64_t now = ContactListeners::added() + attachments_;
+  const std::uint64_t now = listenerCount();
   for (auto& [key, pair] : pairs_) {
-    if (pair.listenersAt == now || pair.sensor) continue;
-    pair.listeners = ListenersOf(UnpackId(key.first)) | ListenersOf(UnpackId(key.second));
-    pair.listenersAt = now;
+    if (pair.listeners.at == now || pair.sensor) continue;
+    pair.listeners.first = ListenersOf(UnpackId(key.first));
+    pair.listeners.second = ListenersOf(UnpackId(key.second));
+    pair.listeners.at = now;
   }
 }
 
@@ -185,13 +196,13 @@ void ContactDispatcher::Gather(b2World& world, ContactRecorder& recorder) {
   }
   ForEachSolidTouch(world, [&](b2Contact& contact, ObjectId a, ObjectId b) {
     auto it = pairs_.find(KeyOf(a, b));
-    if (it == pairs_.end() || !(it->second.listeners & kPhaseCollisionStay)) return;
+    if (it == pairs_.end() || !(it->second.listeners.either() & kPhaseCollisionStay)) return;
     AppendPoints(contact, a, b, it->second.points);
   });
   for (const ContactImpulseRecord& record : recorder.impulses()) {
     auto it = pairs_.find(KeyOf(record.colliderA, record.colliderB));
     if (it == pairs_.end() ||
-        !(it->second.listeners & (kPhaseCollisionEnter | kPhaseCollisionStay)))
+        !(it->second.listeners.either() & (kPhaseCollisionEnter | kPhaseCollisionStay)))
       continue;
     it->second.impulseOnSecond += ImpulseOnSecond(record);
   }
@@ -200,7 +211,8 @@ void ContactDispatcher::Gather(b2World& world, ContactRecorder& recorder) {
     auto it = pairs_.find(KeyOf(notice.first, notice.second));
     if (it == pairs_.end()) continue;
     notice.impulseOnSecond = it->second.impulseOnSecond;
-    notice.described = it->second.sensor || (it->second.listeners & kPhaseCollisionEnter);
+    notice.described = it->second.sensor || (it->second.listeners.either() & kPhaseCollisionEnter);
+    notice.listeners = it->second.listeners;
   }
 }
 
@@ -228,7 +240,8 @@ void ContactDispatcher::AddStays() {
     notice.impulseOnSecond = pair.impulseOnSecond;
     points_.insert(points_.end(), pair.points.begin(), pair.points.end());
     notice.pointCount = pair.points.size();
-    notice.described = pair.sensor || (pair.listeners & kPhaseCollisionStay);
+    notice.described = pair.sensor || (pair.listeners.either() & kPhaseCollisionStay);
+    notice.listeners = pair.listeners;
   }
 }
 
@@ -241,15 +254,19 @@ void ContactDispatcher::Deliver(Notice& notice) {
     DeliverTrigger(notice, *second, *first);
     return;
   }
-  if (first) DeliverCollision(notice, *first, second, true);
-  if (second) DeliverCollision(notice, *second, first, false);
+  const std::uint8_t phase = PhaseOf(notice.kind);
+  // A side known to have nobody for this call is passed over, unless a listener may have
+  // come since (a call before this one may have added one).
+  auto mayListen = [&](std::uint8_t side) {
+    return notice.listeners.at != listenerCount() || (side & phase);
+  };
+  if (first && mayListen(notice.listeners.first)) DeliverCollision(notice, *first, second, true);
+  if (second && mayListen(notice.listeners.second)) DeliverCollision(notice, *second, first, false);
 }
 
 void ContactDispatcher::DeliverCollision(Notice& notice, Collider& self, Collider* other,
                                          bool toFirst) {
-  const std::uint8_t phase = notice.kind == Kind::Enter  ? kPhaseCollisionEnter
-                             : notice.kind == Kind::Stay ? kPhaseCollisionStay
-                                                         : kPhaseCollisionExit;
+  const std::uint8_t phase = PhaseOf(notice.kind);
   const Ref<Rigidbody> body = self.physics_->attached;
   GameObject* objects[2] = {&self.gameObject(), body ? &body->gameObject() : nullptr};
   if (objects[1] == objects[0]) objects[1] = nullptr;

@@ -35,6 +35,12 @@ class ContactDispatcher {
     b2Vec2 normal{0.0f, 0.0f};  // from the pair's first collider to its second
     float separation = 0.0f;
   };
+  // The collision phases each side of a pair takes part in, as of listenerCount() `at`.
+  struct Listeners {
+    std::uint8_t first = 0, second = 0;
+    std::uint64_t at = ~std::uint64_t{0};
+    std::uint8_t either() const { return first | second; }
+  };
   struct Pair {
     bool sensor = false;
     int touching = 0;   // fixture contacts of the pair now touching
@@ -42,9 +48,7 @@ class ContactDispatcher {
     std::uint64_t enteredRound = 0;
     std::vector<Point> points;  // gathered this round
     b2Vec2 impulseOnSecond{0.0f, 0.0f};
-    // The collision phases its two sides take part in, as of the listener count `listenersAt`.
-    std::uint8_t listeners = 0;
-    std::uint64_t listenersAt = ~std::uint64_t{0};
+    Listeners listeners;
   };
   enum class Kind : std::uint8_t { Enter, Stay, Exit };
   struct Notice {
@@ -55,6 +59,7 @@ class ContactDispatcher {
     b2Vec2 impulseOnSecond{0.0f, 0.0f};
     std::size_t pointStart = 0, pointCount = 0;  // in points_
     bool described = true;                       // its points and impulse are filled in
+    Listeners listeners;                         // of its pair, when known
   };
   using Key = std::pair<std::uint64_t, std::uint64_t>;
   struct KeyHash {
@@ -64,8 +69,12 @@ class ContactDispatcher {
   };
 
   void Apply(const ContactEvent& event);
+  // The component phase of collision calls of that kind.
+  static std::uint8_t PhaseOf(Kind kind);
   // The collision phases of the components on a collider's object and its body's object.
   static std::uint8_t ListenersOf(ObjectId collider);
+  // Counts what may change who listens: listeners added anywhere, colliders moved to a body.
+  std::uint64_t listenerCount() const;
   void RefreshListeners();
   void Gather(b2World& world, ContactRecorder& recorder);
   // Fills in a notice that nobody listened to when the step's contacts were gathered.

@@ -91,7 +91,7 @@ TEST_F(ContactListenersTest, EachCallReachesTheComponentsThatOverrideIt) {
   EXPECT_GT(enters.heard[0].contacts, 0) << "an enter carries the first touching points";
   EXPECT_GT(Count(stays.heard, "stay"), 10);
   EXPECT_EQ(Count(stays.heard, "stay"), static_cast<int>(stays.heard.size()));
-  ExpectRestingStay(stays.heard.back());
+  ExpectRestingStay(stays.heard.front());
   ASSERT_EQ(exits.heard.size(), 1u);
   EXPECT_EQ(exits.heard[0].contacts, 0);
 }
