@@ -19,10 +19,20 @@ std::vector<std::unique_ptr<GameObject>>& Transform::Siblings() const {
 }
 
 void Transform::MarkChanged() {
-  CountChange();
-  hasChanged_ = true;
-  localToWorldKnown_ = worldRotationKnown_ = false;
-  for (const auto& child : gameObject().children()) child->transform().MarkChanged();
+  auto flag = [](Transform& t) {
+    CountChange();
+    t.hasChanged_ = true;
+    t.localToWorldKnown_ = t.worldRotationKnown_ = false;
+  };
+  flag(*this);
+  // Every body's transform comes here each step, with its children: a leaf child, the usual
+  // kind, is flagged without a call of its own.
+  for (const auto& child : gameObject().children()) {
+    if (child->children().empty())
+      flag(child->transform());
+    else
+      child->transform().MarkChanged();
+  }
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
