@@ -28,8 +28,10 @@ PrefsSystem& OpenLazily(Engine& engine) {
     Log::Info("PlayerPrefs: no data folder is set; preferences are kept in memory only");
     return engine.AddSystem(std::make_unique<PrefsSystem>());
   }
-  return engine.AddSystem(
-      std::make_unique<PrefsSystem>(std::filesystem::path(dataDir) / PlayerPrefs::kFileName));
+  const std::filesystem::path file = std::filesystem::path(dataDir) / PlayerPrefs::kFileName;
+  // A scratch folder goes with the process: a file there would only be written to be lost.
+  if (Application::InScratchFolder(file)) return engine.AddSystem(std::make_unique<PrefsSystem>());
+  return engine.AddSystem(std::make_unique<PrefsSystem>(file));
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ class PrefsStore;
 // The player's preferences on the current Engine (its PrefsSystem). Reads come from memory;
 // changes are written at the end of the frame in which they were made, on Save and on
 // shutdown. Used before Open, the store opens itself in Application::persistentDataPath(),
-// or in memory (logged) while that is unset. Main thread only.
+// in memory only when that is a scratch folder (thrown away with the process), or in memory
+// (logged) while it is unset. Main thread only.
 class PlayerPrefs {
  public:
   // The file name of the store inside the data folder.

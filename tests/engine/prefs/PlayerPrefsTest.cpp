@@ -37,6 +37,17 @@ TEST_F(PlayerPrefsTest, ChangesReachTheFileAtTheEndOfTheFrame) {
   EXPECT_EQ(StoredInt("Coin"), -1);
 }
 
+TEST_F(PlayerPrefsTest, AScratchDataFolderKeepsThemInMemoryOnly) {
+  engine::Application::SetPersistentDataPath(dataDir_.path(), engine::DataFolder::Scratch);
+  PlayerPrefs::SetInt("Coin", 120);
+  Frames(2);
+  PlayerPrefs::Save();
+  EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 120);
+  EXPECT_FALSE(PlayerPrefs::store().persistent());
+  EXPECT_FALSE(fs::exists(file()));
+  engine::Application::SetPersistentDataPath(dataDir_.path());
+}
+
 TEST_F(PlayerPrefsTest, SaveWritesAtOnce) {
   PlayerPrefs::SetInt("Energy", 3);
   PlayerPrefs::Save();
