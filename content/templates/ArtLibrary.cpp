@@ -1,8 +1,10 @@
 #include "content/templates/ArtLibrary.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <span>
 
@@ -43,8 +45,8 @@ std::shared_ptr<engine::Sprite> ArtLibrary::Sprite(std::string_view file, glm::v
   static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
   const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
   const int height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
-  // "file@WxH/px,py" and "/from=to" per colour, built without formatting: most calls are
-  // lookups of sprites made before.
+  // "file@WxH/px,py" (the pivot's bits) and "/from=to" per colour, built without formatting:
+  // most calls are lookups of sprites made before.
   std::string key(file);
   key.reserve(file.size() + 32 + recolour.size() * 16);
   const auto number = [&key](auto value) {
@@ -56,9 +58,9 @@ std::shared_ptr<engine::Sprite> ArtLibrary::Sprite(std::string_view file, glm::v
   key += 'x';
   number(height);
   key += '/';
-  number(pivot.x);
+  number(std::bit_cast<std::uint32_t>(pivot.x));
   key += ',';
-  number(pivot.y);
+  number(std::bit_cast<std::uint32_t>(pivot.y));
   for (const auto& [from, to] : recolour) {
     key += '/';
     key += from;
