@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/Options.h"
 #include "content/scenes/HeadlessRun.h"
@@ -48,6 +50,16 @@ void CopyMap(const std::string& name, const std::string& playerDataDir, const st
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
 }
 
+// Keeps the engine of a run in a scratch folder until the process ends, so that its scenes'
+// memory goes back with the process instead of object by object. Nothing there waits to be
+// written at the end: the preferences are in memory, the board opens only when used, and the
+// folder is removed after. Held from a static that is never destroyed, so leak checkers see the
+// engine as reachable.
+void KeepToTheEnd(std::unique_ptr<engine::Engine> engine) {
+  static auto& kept = *new std::vector<std::unique_ptr<engine::Engine>>;
+  kept.push_back(std::move(engine));
+}
+
 // The scratch folder made without --data-dir is thrown away with the process.
 engine::DataFolder FolderKind(const Options& options) {
   return options.dataDir.empty() ? engine::DataFolder::Scratch : engine::DataFolder::Kept;
@@ -80,11 +92,12 @@ int PlayRunCommand(const Options& options, const std::function<std::string()>& p
   std::optional<HeadlessRunReport> report;
   bool shot = true;
   {
-    engine::Engine engine;
+    auto engine = std::make_unique<engine::Engine>();
     report = PlayHeadlessRun(run, error);
     // The run's last frame, drawn for it with the software renderer.
     if (report && !options.screenshot.empty())
       shot = engine::ScreenCapture::CaptureScreenshot(options.screenshot);
+    if (options.dataDir.empty()) KeepToTheEnd(std::move(engine));
   }
   if (!report) {
     std::fprintf(stderr, "tumbra: %s\n", error.c_str());
