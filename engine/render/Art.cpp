@@ -1,6 +1,6 @@
 #include "engine/render/Art.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -18,13 +18,16 @@ std::map<Key, std::shared_ptr<Texture>>& Cache() {
   return cache;
 }
 
-// A relative path of plain names: no root, no "..", no empty part.
+// A relative path of plain names: no root, no "." or ".." part, no separator at the end.
+// Checked by hand: art is looked up by name many times at start.
 bool SafeName(std::string_view name) {
-  if (name.empty()) return false;
-  const std::filesystem::path path{std::string(name)};
-  if (path.is_absolute() || path.has_root_name()) return false;
-  for (const auto& part : path)
-    if (part == ".." || part == "." || part.empty()) return false;
+  if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+  for (std::size_t start = 0; start <= name.size();) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (part == "." || part == "..") return false;
+    start = end + 1;
+  }
   return true;
 }
 
@@ -38,9 +41,8 @@ std::shared_ptr<Texture> Art::Load(std::string_view name, int width, int height)
   Key key{std::string(name), width, height};
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  const auto path =
-      std::filesystem::path(Application::contentPath()) / "art" / (std::string(name) + ".svg");
-  auto texture = Texture::LoadSvgFile(path.string(), width, height);
+  const std::string path = Application::contentPath() + "/art/" + std::string(name) + ".svg";
+  auto texture = Texture::LoadSvgFile(path, width, height);
   if (texture) cache.emplace(std::move(key), texture);
   return texture;
 }

@@ -321,14 +321,19 @@ TEST_F(TextureTest, AnotherSceneLetsThePicturesOfTheLastGo) {
 TEST_F(TextureTest, ArtLoadsFromTheContentFolderAndRefusesPathsOutOfIt) {
   engine::Application::SetContentPath(kFixtures);
   engine::Art::ClearCache();
-  auto disc = engine::Art::Load("../art/disc", 16);
-  EXPECT_FALSE(disc);
-  disc = engine::Art::Load("disc", 16);
+  for (const char* name : {"../art/disc", "/etc/passwd", "", ".", "..", "./disc", "x/../disc",
+                           "x/./disc", "disc/", "x/.."}) {
+    log_.Clear();
+    EXPECT_FALSE(engine::Art::Load(name, 16)) << name;
+    EXPECT_TRUE(log_.Contains("bad name")) << name;
+  }
+  auto disc = engine::Art::Load("disc", 16);
   ASSERT_TRUE(disc);
   EXPECT_EQ(disc->width(), 16);
   EXPECT_EQ(engine::Art::Load("disc", 16), disc);  // cached
-  EXPECT_FALSE(engine::Art::Load("/etc/passwd", 16));
-  EXPECT_FALSE(engine::Art::Load("", 16));
+  log_.Clear();
+  EXPECT_FALSE(engine::Art::Load("...", 16));  // a plain name, of no file
+  EXPECT_FALSE(log_.Contains("bad name"));
   engine::Art::ClearCache();
 }
 
