@@ -36,6 +36,8 @@ Engine::~Engine() {
   // Tear down the scenes while this engine is still current: destructors may ask for it.
   for (Scene* scene : {activeScene_.get(), persistentScene_.get()})
     for (const auto& root : scene->roots_) CallDestroyCallbacks(*root);
+  for (auto* list : {&frameWaiters_, &fixedWaiters_, &endOfFrameWaiters_, &gameTimed_, &realTimed_})
+    list->clear();
   routines_.clear();
   timers_.clear();
   activeScene_.reset();
@@ -329,7 +331,10 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
   const RoutineHandle handle{entry->id};
   RoutineEntry* raw = entry.get();
   routines_.push_back(std::move(entry));
-  if (!Advance(*raw)) Stop(*raw);
+  if (Advance(*raw))
+    Park(*raw);
+  else
+    Stop(*raw);
   return handle;
 }
 
@@ -416,43 +421,97 @@ bool Engine::Ready(RoutineEntry& entry, WaitKind phase) {
 
 namespace {
 
-// Whether a routine waiting for `wait` can go on in the pass of `phase` at all (the owner and
-// the wait's own test come after). A routine left for another pass needs no look at its owner
-// here: a disabled or destroyed owner stops its routines itself.
-bool WaitsFor(WaitKind wait, WaitKind phase) {
-  switch (wait) {
-    case WaitKind::FixedUpdate:
-    case WaitKind::EndOfFrame:
-      return phase == wait;
-    case WaitKind::NextFrame:
-    case WaitKind::GameSeconds:
-    case WaitKind::RealSeconds:
-    case WaitKind::Until:
-    case WaitKind::While:
-      return phase == WaitKind::NextFrame;
-    case WaitKind::None:
-    case WaitKind::Nested:
-      return false;
+// Soonest on top; ties in the order the routines were started.
+struct LaterWake {
+  template <class Entry>
+  bool operator()(const Entry* a, const Entry* b) const {
+    const double x = a->stack.back().promise().until, y = b->stack.back().promise().until;
+    return x != y ? x > y : a->id > b->id;
   }
-  return false;
-}
+};
 
 }  // namespace
 
+void Engine::Park(RoutineEntry& entry) {
+  switch (entry.stack.back().promise().wait) {
+    case WaitKind::NextFrame:
+    case WaitKind::Until:
+    case WaitKind::While:
+      frameWaiters_.push_back(&entry);
+      break;
+    case WaitKind::GameSeconds:
+      gameTimed_.push_back(&entry);
+      std::push_heap(gameTimed_.begin(), gameTimed_.end(), LaterWake{});
+      break;
+    case WaitKind::RealSeconds:
+      realTimed_.push_back(&entry);
+      std::push_heap(realTimed_.begin(), realTimed_.end(), LaterWake{});
+      break;
+    case WaitKind::FixedUpdate:
+      fixedWaiters_.push_back(&entry);
+      break;
+    case WaitKind::EndOfFrame:
+      endOfFrameWaiters_.push_back(&entry);
+      break;
+    case WaitKind::None:
+    case WaitKind::Nested:
+      break;  // nothing wakes it: it waits for its owner to stop it
+  }
+}
+
 void Engine::RunRoutines(WaitKind phase) {
-  const std::size_t count = routines_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    RoutineEntry* e = routines_[i].get();
-    if (e->stopped || e->running || e->stack.empty()) continue;
-    if (!WaitsFor(e->stack.back().promise().wait, phase)) continue;
+  // The routines this pass may wake, in the order they were started. Those started or
+  // filed again during the pass wait for the next one.
+  std::vector<RoutineEntry*> woken;
+  woken.swap(woken_);
+  woken.clear();
+  auto takeAll = [&woken](std::vector<RoutineEntry*>& list) {
+    if (woken.empty())
+      woken.swap(list);
+    else
+      woken.insert(woken.end(), list.begin(), list.end());
+    list.clear();
+  };
+  auto takeDue = [&woken](std::vector<RoutineEntry*>& heap, double now) {
+    while (!heap.empty() && now + 1e-9 >= heap.front()->stack.back().promise().until) {
+      std::pop_heap(heap.begin(), heap.end(), LaterWake{});
+      woken.push_back(heap.back());
+      heap.pop_back();
+    }
+  };
+  switch (phase) {
+    case WaitKind::NextFrame:
+      takeAll(frameWaiters_);
+      takeDue(gameTimed_, time_.time);
+      takeDue(realTimed_, time_.unscaledTime);
+      break;
+    case WaitKind::FixedUpdate:
+      takeAll(fixedWaiters_);
+      break;
+    case WaitKind::EndOfFrame:
+      takeAll(endOfFrameWaiters_);
+      break;
+    default:
+      break;
+  }
+  std::sort(woken.begin(), woken.end(),
+            [](const RoutineEntry* a, const RoutineEntry* b) { return a->id < b->id; });
+  ++routinePasses_;
+  for (RoutineEntry* e : woken) {
+    if (e->stopped) continue;  // swept once the pass is over
     Component* owner = ResolveComponent(e->owner);
     if (!owner || owner->pendingDestroy() || !owner->isActiveAndEnabled()) {
       Stop(*e);
       continue;
     }
-    if (!Ready(*e, phase)) continue;
-    if (!Advance(*e)) Stop(*e);
+    if (Ready(*e, phase) && !Advance(*e)) {
+      Stop(*e);
+      continue;
+    }
+    if (!e->stopped) Park(*e);
   }
+  --routinePasses_;
+  woken_.swap(woken);
   SweepRoutines();
 }
 
@@ -462,8 +521,13 @@ void Engine::Stop(RoutineEntry& entry) {
 }
 
 void Engine::SweepRoutines() {
-  if (!routinesToSweep_) return;
+  if (!routinesToSweep_ || routinePasses_ > 0) return;
   routinesToSweep_ = false;
+  auto gone = [](const RoutineEntry* e) { return e->stopped && !e->running; };
+  for (auto* list : {&frameWaiters_, &fixedWaiters_, &endOfFrameWaiters_})
+    std::erase_if(*list, gone);
+  for (auto* heap : {&gameTimed_, &realTimed_})
+    if (std::erase_if(*heap, gone) > 0) std::make_heap(heap->begin(), heap->end(), LaterWake{});
   std::erase_if(routines_, [this](const auto& e) {
     if (!e->stopped) return false;
     if (e->running) routinesToSweep_ = true;  // swept once it has returned

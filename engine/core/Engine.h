@@ -140,6 +140,7 @@ class Engine {
   bool Advance(RoutineEntry& entry);  // resumes; false when the routine has ended
   bool Ready(RoutineEntry& entry, WaitKind phase);
   void Stop(RoutineEntry& entry);  // marks it for the next sweep
+  void Park(RoutineEntry& entry);  // files it with the others waiting for the same
   void SweepRoutines();
 
   // Timers.
@@ -175,8 +176,15 @@ class Engine {
   std::vector<ObjectId> destroyQueue_;
   int buildDepth_ = 0;
 
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  bool routinesToSweep_ = false;  // a routine was stopped since the last sweep
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;  // in the order they were started
+  // The suspended routines by what they wait for, so that a pass looks only at those it may
+  // wake: the next frame or a condition; a fixed step; the end of the frame; game and real
+  // seconds (heaps, the soonest on top). A stopped routine stays filed until the sweep.
+  std::vector<RoutineEntry*> frameWaiters_, fixedWaiters_, endOfFrameWaiters_;
+  std::vector<RoutineEntry*> gameTimed_, realTimed_;
+  std::vector<RoutineEntry*> woken_;  // the pass's own list, kept for its memory
+  int routinePasses_ = 0;             // passes running (a sweep waits for them)
+  bool routinesToSweep_ = false;      // a routine was stopped since the last sweep
   std::uint64_t nextRoutineId_ = 0;
   std::vector<Timers::Entry> timers_;
   std::uint64_t nextTimerId_ = 0;

@@ -209,6 +209,65 @@ TEST_F(RoutineTest, InvokeAndTimers) {
   EXPECT_EQ(once, 1) << "a call dies with its owner";
 }
 
+// Routines woken by one pass go on in the order they were started, whatever each waits for
+// and however soon its time was due.
+TEST_F(RoutineTest, APassWakesRoutinesInTheOrderTheyWereStarted) {
+  Runner& r = runner();
+  auto note = [&r](std::string what, auto wait) -> Routine {
+    co_await wait;
+    r.log.push_back(std::move(what));
+  };
+  r.StartCoroutine(note("seconds 0", WaitForSeconds{0.0f}));
+  r.StartCoroutine(note("frame", NextFrame{}));
+  r.StartCoroutine(note("real 0.01", WaitForSecondsRealtime{0.01f}));
+  r.StartCoroutine(note("seconds 0.04", WaitForSeconds{0.04f}));
+  r.StartCoroutine(note("until", WaitUntil{[] { return true; }}));
+  r.StartCoroutine(note("seconds 0.035", WaitForSeconds{0.035f}));
+  r.StartCoroutine(note("while", WaitWhile{[] { return false; }}));
+  Frames(1);
+  EXPECT_EQ(r.log, (std::vector<std::string>{"seconds 0", "frame", "real 0.01", "until", "while"}));
+  Frames(1);
+  EXPECT_EQ(r.log.size(), 5u) << "0.033 s: neither longer wait is over";
+  Frames(1);
+  EXPECT_EQ(r.log, (std::vector<std::string>{"seconds 0", "frame", "real 0.01", "until", "while",
+                                             "seconds 0.04", "seconds 0.035"}));
+}
+
+// A routine started by another in a pass waits for the next pass; one stopped by another in
+// a pass does not go on in it, unless its turn came first.
+TEST_F(RoutineTest, RoutinesStartedOrStoppedInAPass) {
+  Runner& r = runner();
+  auto child = [&r]() -> Routine {
+    r.log.push_back("child.begin");
+    co_await WaitForSeconds{0.0f};
+    r.log.push_back("child.end");
+  };
+  auto starter = [&r, child]() -> Routine {
+    co_await NextFrame{};
+    r.StartCoroutine(child());
+  };
+  r.StartCoroutine(starter());
+  Frames(1);
+  EXPECT_EQ(r.log, (std::vector<std::string>{"child.begin"}));
+  Frames(1);
+  EXPECT_EQ(r.log, (std::vector<std::string>{"child.begin", "child.end"}));
+
+  for (const bool stopperFirst : {true, false}) {
+    SCOPED_TRACE(stopperFirst ? "the stopper started first" : "the stopper started second");
+    r.log.clear();
+    RoutineHandle victim;
+    auto stopper = [&r, &victim]() -> Routine {
+      co_await WaitForSeconds{0.0f};
+      r.StopCoroutine(victim);
+    };
+    if (stopperFirst) r.StartCoroutine(stopper());
+    victim = r.StartCoroutine(r.Forever());
+    if (!stopperFirst) r.StartCoroutine(stopper());
+    Frames(3);
+    EXPECT_EQ(r.log.size(), stopperFirst ? 1u : 2u) << "ticks of the stopped routine";
+  }
+}
+
 TEST_F(RoutineTest, DelayedDestroyUsesGameTime) {
   GameObject* o = GameObject::Create("temp");
   Ref<GameObject> ref = o;
