@@ -49,6 +49,17 @@ UiSystem* UiSystem::Find() {
 }
 
 void UiSystem::Refresh() {
+  Walk(true);
+  listed_ = true;
+}
+
+void UiSystem::Layout() {
+  Walk(false);
+  items_.clear();
+  listed_ = false;
+}
+
+void UiSystem::Walk(bool listing) {
   items_.clear();
   modalActive_ = false;
   std::vector<Canvas*> roots;
@@ -68,16 +79,17 @@ void UiSystem::Refresh() {
     const ModalLayer* modal = canvas->gameObject().GetComponent<ModalLayer>();
     branch.modal = modal && modal->enabled();
     modalActive_ = modalActive_ || branch.modal;
-    Visit(canvas->gameObject(), branch, true, nullptr);
+    Visit(canvas->gameObject(), branch, true, nullptr, listing);
   }
+  if (!listing) return;
   std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
     if (a.branch.modal != b.branch.modal) return !a.branch.modal;
     return a.branch.sortingOrder < b.branch.sortingOrder;
   });
-  listed_ = true;
 }
 
-void UiSystem::Visit(GameObject& object, UiBranch branch, bool root, const Rect* parentRect) {
+void UiSystem::Visit(GameObject& object, UiBranch branch, bool root, const Rect* parentRect,
+                     bool listing) {
   if (!object.activeInHierarchy()) return;
   RectTransform* rect = nullptr;
   LayoutGroup* layout = nullptr;
@@ -88,6 +100,13 @@ void UiSystem::Visit(GameObject& object, UiBranch branch, bool root, const Rect*
     if (c->pendingDestroy()) continue;
     if (auto* r = ComponentCast<RectTransform>(c)) {
       if (!rect) rect = r;  // the one GetComponent finds
+    } else if (!listing) {
+      // Laying out needs only the rectangle, the layout group and a canvas switched off.
+      if (auto* canvas = ComponentCast<Canvas>(c)) {
+        if (!canvas->enabled()) return;
+      } else if (auto* placer = ComponentCast<LayoutGroup>(c)) {
+        if (placer->enabled()) layout = placer;
+      }
     } else if (auto* graphic = ComponentCast<Graphic>(c)) {
       if (graphic->enabled()) {
         UiDrawItem item;
@@ -121,7 +140,7 @@ void UiSystem::Visit(GameObject& object, UiBranch branch, bool root, const Rect*
       rect->Sync();
     else
       rect->SyncWithin(parentRect);
-    own = ownRect();
+    if (listing || !object.children().empty()) own = ownRect();  // laying out a leaf needs none
   }
   if (masked && rect) {
     const Rect r = rect->WorldRectOf(own);
@@ -140,7 +159,7 @@ void UiSystem::Visit(GameObject& object, UiBranch branch, bool root, const Rect*
   }
   // A child may be added or removed by a layout callback: index, do not iterate.
   for (std::size_t i = 0; i < object.children().size(); ++i)
-    Visit(*object.children()[i], branch, false, rect ? &own : nullptr);
+    Visit(*object.children()[i], branch, false, rect ? &own : nullptr, listing);
 }
 
 bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 point) const {
@@ -181,7 +200,8 @@ void UiSystem::RunGui() {
 }
 
 void UiSystem::AfterUpdate() {
-  Refresh();
+  // The list of graphics is made when a pointer or the drawing asks for it.
+  Layout();
   events_.Process();
   RunGui();
 }

@@ -50,10 +50,11 @@ struct GuiCommand {
 
 // The canvas UI of one engine. Once a frame, after Update: root canvases are fitted to the
 // screen, layout groups and rectangles brought up to date, the pointer events sent and the
-// immediate-mode pass run. Drawing comes after the world's cameras, in three passes: the
-// canvases, the immediate-mode pass, then the modal layers above everything. Hit testing
-// goes the same order backwards, so the topmost target wins; an active modal layer takes
-// every pointer that misses its own targets.
+// immediate-mode pass run. The list of graphics to draw and hit is made when first asked for
+// in a frame (by a pointer or the drawing), so a frame without either makes none. Drawing comes
+// after the world's cameras, in three passes: the canvases, the immediate-mode pass, then the modal
+// layers above everything. Hit testing goes the same order backwards, so the topmost target wins;
+// an active modal layer takes every pointer that misses its own targets.
 class UiSystem final : public EngineSystem {
  public:
   // Order of the canvas passes among the render system's overlays.
@@ -74,7 +75,7 @@ class UiSystem final : public EngineSystem {
 
   EventSystem& events() { return events_; }
 
-  // Fits, lays out and lists every canvas now (done each frame before events and drawing).
+  // Fits, lays out and lists every canvas now (done before hit tests and drawing).
   void Refresh();
   // The graphics in draw order (bottom first), as of the last Refresh of this frame (none
   // once the frame has ended).
@@ -91,9 +92,13 @@ class UiSystem final : public EngineSystem {
   void EndOfFrame() override;
 
  private:
+  // Fits and lays out every canvas, without listing its graphics.
+  void Layout();
+  // The walk of Refresh and Layout over the root canvases: `listing` makes the list too.
+  void Walk(bool listing);
   // `parentRect`: the rectangle of the parent's RectTransform (null: it has none), below the
   // root canvas.
-  void Visit(GameObject& object, UiBranch branch, bool root, const Rect* parentRect);
+  void Visit(GameObject& object, UiBranch branch, bool root, const Rect* parentRect, bool listing);
   bool HitItem(const UiDrawItem& item, glm::vec2 point) const;
   void RunGui();
   void DrawItems(DrawContext& context, bool modal);

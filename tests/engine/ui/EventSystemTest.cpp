@@ -71,6 +71,22 @@ TEST_F(EventSystemTest, AClickNeedsThePressAndTheReleaseOnTheSameHandler) {
   }
 }
 
+// The frame's walk lays the canvas out without listing what it shows; a press lists it then,
+// and finds a target where the layout has just put it.
+TEST_F(EventSystemTest, APressFindsATargetWhereThisFramesLayoutPutIt) {
+  engine::RectTransform& panel = Box("panel", {0, 0}, {200, 200});
+  engine::RectTransform& corner = Target("corner", {0, 0}, {100, 100}, &panel);
+  corner.SetAnchors({1, 1}, {1, 1});
+  corner.SetAnchoredPosition({0, 0});
+  Record<ClickRecorder>(corner);
+  Frames(1);
+  panel.SetSizeDelta({600, 600});  // the corner moves out by 200 in the next walk
+  Tap({100, 100});
+  EXPECT_TRUE(got_.empty()) << "where it was";
+  Tap({300, 300});
+  EXPECT_EQ(got_, (Log{"corner:down", "corner:up", "corner:click"}));
+}
+
 TEST_F(EventSystemTest, DraggingOutLeavesWithoutAClick) {
   Record<EventRecorder>(Target("A", kA, {300, 300}));
   Play({Press{kA}, Move{kOutside}, Release{}});
