@@ -59,6 +59,9 @@ void ParticleSystem::SetGravity(glm::vec2 g) {
   g_gravity = g;
 }
 
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
+
 void ParticleSystem::OnEnable() {
   if (playOnAwake) Play();
 }
@@ -133,24 +136,20 @@ float Lift(float size) {
 // Below this speed (units per second) a particle that landed on a still collider stays put.
 constexpr float kRestSpeed = 0.01f;
 
+// How far beyond the particles' region (units) still colliders are looked for, so that the
+// batch keeps what it found while the particles spread: this much, and half the region.
+constexpr float kSearchSlack = 2.0f;
+
 }  // namespace
 
-void ParticleSystem::MoveAllColliding(float seconds) {
-  if (particles_.empty()) return;
-  // The region every particle's ray stays in, searched for colliders once.
-  glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-  for (const Particle& p : particles_) {
-    if (p.resting) continue;
-    const glm::vec2 from(p.position);
-    const float reach = glm::length(glm::vec2(p.velocity)) * seconds + Lift(p.size);
-    lo = glm::min(lo, from - reach);
-    hi = glm::max(hi, from + reach);
-  }
-  if (lo.x > hi.x) return;  // every particle rests
+void ParticleSystem::MoveAllColliding(float seconds, glm::vec2 lo, glm::vec2 hi) {
   Bounds region;
   region.center = glm::vec3((lo + hi) * 0.5f, 0.0f);
   region.extents = glm::vec3((hi - lo) * 0.5f, 0.0f);
-  const RaycastBatch rays(region, collidesWith, QueryTriggerInteraction::Ignore);
+  if (!rays_ || rays_->layerMask() != collidesWith)
+    rays_ = std::make_unique<RaycastBatch>(collidesWith, QueryTriggerInteraction::Ignore);
+  rays_->Cover(region, kSearchSlack + std::max(region.extents.x, region.extents.y) * 0.5f);
+  const RaycastBatch& rays = *rays_;
   for (Particle& p : particles_) {
     if (p.resting) continue;
     if (rays.empty())
@@ -186,13 +185,22 @@ void ParticleSystem::Simulate(float seconds) {
   glm::vec3 fall(gravity() * gravityModifier, 0.0f);
   if (simulationSpace == ParticleSpace::Local) fall = transform().InverseTransformDirection(fall);
   const bool collide = collidesWith != 0 && simulationSpace == ParticleSpace::World;
+  // Colliding particles move after, by rays that stay in the region they reach.
+  glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (Particle& p : particles_) {
     p.age += seconds;
     if (p.resting) continue;
     p.velocity += fall * seconds;
-    if (!collide) p.position += p.velocity * seconds;
+    if (!collide) {
+      p.position += p.velocity * seconds;
+      continue;
+    }
+    const glm::vec2 from(p.position);
+    const float reach = glm::length(glm::vec2(p.velocity)) * seconds + Lift(p.size);
+    lo = glm::min(lo, from - reach);
+    hi = glm::max(hi, from + reach);
   }
-  if (collide) MoveAllColliding(seconds);
+  if (lo.x <= hi.x) MoveAllColliding(seconds, lo, hi);  // some collide and are not resting
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
   if (!isEmitting()) {

@@ -125,19 +125,23 @@ class ParticleSystem final : public Renderer {
   static glm::vec2 gravity();
   static void SetGravity(glm::vec2 g);
 
+  ParticleSystem();
+  ~ParticleSystem() override;
+
   void OnEnable() override;
   void Update() override;
   void Draw(DrawContext& context, const CameraView& view) override;
 
  private:
   void EmitBursts(float from, float to);
-  // Moves every particle by its velocity over `seconds`, landing on the colliders of
-  // collidesWith.
-  void MoveAllColliding(float seconds);
+  // Moves every particle that is not resting by its velocity over `seconds`, landing on the
+  // colliders of collidesWith; their rays stay between `lo` and `hi` (world units).
+  void MoveAllColliding(float seconds, glm::vec2 lo, glm::vec2 hi);
   // Moves `p` by `step`, stopping it on the first collider in the way.
   void MoveColliding(const RaycastBatch& rays, Particle& p, glm::vec3 step) const;
 
   std::vector<Particle> particles_;
+  std::unique_ptr<RaycastBatch> rays_;  // kept from step to step while particles collide
   bool playing_ = false;
   bool emitting_ = false;
   float cycleTime_ = 0.0f;

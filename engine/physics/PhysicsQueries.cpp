@@ -343,40 +343,74 @@ namespace {
 // Beyond this many fixtures of the mask in the world, the region is searched through the
 // world's tree rather than over the list of them.
 constexpr std::size_t kMaxListedFixtures = 256;
+
+// The box a region is searched in (metres): the region grown by `grow` units, and by a margin
+// for the rounding between units and metres.
+b2AABB SearchBox(const Bounds& region, float grow) {
+  const float x = std::abs(region.extents.x), y = std::abs(region.extents.y);
+  const float mx = x * 1e-3f + 1e-3f, my = y * 1e-3f + 1e-3f;
+  b2AABB box;
+  box.lowerBound = ToB2(glm::vec2(region.center.x - region.extents.x - mx - grow,
+                                  region.center.y - region.extents.y - my - grow));
+  box.upperBound = ToB2(glm::vec2(region.center.x + region.extents.x + mx + grow,
+                                  region.center.y + region.extents.y + my + grow));
+  return box;
+}
 }  // namespace
+
+RaycastBatch::RaycastBatch(std::uint32_t layerMask, QueryTriggerInteraction triggers)
+    : layerMask_(layerMask), triggers_(triggers) {
+  candidates_.reserve(8);
+  sides_.reserve(32);
+}
 
 RaycastBatch::RaycastBatch(const Bounds& region, std::uint32_t layerMask,
                            QueryTriggerInteraction triggers)
-    : layerMask_(layerMask), triggers_(triggers) {
-  if (!Finite(region.center) || !Finite(region.extents)) return;
+    : RaycastBatch(layerMask, triggers) {
+  Cover(region);
+}
+
+void RaycastBatch::Cover(const Bounds& region, float slack) {
+  crowded_ = false;
+  candidates_.resize(std::min(statics_, candidates_.size()));
+  sides_.resize(std::min(staticSides_, sides_.size()));
+  reachesRegion_ = false;
+  if (!Finite(region.center) || !Finite(region.extents)) {
+    Forget();
+    return;
+  }
   WorldCore& world = WorldCore::Current();
   world.SyncTransforms();
-  const QueryFilter filter = FilterFor(world, layerMask, triggers);
-  // A margin for the rounding between units and metres.
-  const glm::vec2 margin = glm::abs(glm::vec2(region.extents)) * 1e-3f + glm::vec2(1e-3f);
-  b2AABB box;
-  box.lowerBound = ToB2(glm::vec2(region.min()) - margin);
-  box.upperBound = ToB2(glm::vec2(region.max()) + margin);
+  const QueryFilter filter = FilterFor(world, layerMask_, triggers_);
+  const b2AABB box = SearchBox(region, 0.0f);
   auto add = [this](b2Fixture* fixture, Collider* collider, const b2AABB& b, int children) {
-    if (count_ == kMaxCandidates) {
+    if (candidates_.size() == kMaxCandidates) {
       crowded_ = true;
       return;
     }
-    candidates_[count_++] =
-        Candidate{fixture,        collider,       b.lowerBound.x, b.lowerBound.y,
-                  b.upperBound.x, b.upperBound.y, children};
-  };
-  const WorldCore::QueryFixtures& fixtures = world.FixturesOf(layerMask, filter.triggers);
-  if (const auto& list = fixtures.list; list.size() <= kMaxListedFixtures) {
-    auto take = [&](const WorldCore::QueryFixture& f) {
-      if (b2TestOverlap(f.box, box)) add(f.fixture, f.collider, f.box, f.children);
-    };
-    for (std::size_t i = 0; i < fixtures.firstMoving && !crowded_; ++i) {
-      if (list[i].box.lowerBound.x > box.upperBound.x) break;  // so are the rest still ones
-      take(list[i]);
+    Candidate candidate{
+        fixture,  collider, Box{b.lowerBound.x, b.lowerBound.y, b.upperBound.x, b.upperBound.y},
+        children, 0,        0};
+    if (children == 1 && fixture->GetType() == b2Shape::e_polygon) {
+      // Its sides in the world, for the landing rays.
+      const auto& polygon = *static_cast<const b2PolygonShape*>(fixture->GetShape());
+      const b2Transform& xf = fixture->GetBody()->GetTransform();
+      candidate.firstSide = static_cast<std::uint32_t>(sides_.size());
+      candidate.sides = static_cast<std::uint32_t>(polygon.m_count);
+      for (int32 i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2 n = b2Mul(xf.q, polygon.m_normals[i]);
+        sides_.push_back(Side{n.x, n.y, b2Dot(n, b2Mul(xf, polygon.m_vertices[i]))});
+      }
+      // The upper sides first: rays mostly fall, and miss from above.
+      std::sort(sides_.end() - polygon.m_count, sides_.end(),
+                [](const Side& x, const Side& y) { return x.ny > y.ny; });
     }
-    for (std::size_t i = fixtures.firstMoving; i < list.size() && !crowded_; ++i) take(list[i]);
-  } else {
+    candidates_.push_back(candidate);
+  };
+  const WorldCore::QueryFixtures& fixtures = world.FixturesOf(layerMask_, filter.triggers);
+  const auto& list = fixtures.list;
+  if (list.size() > kMaxListedFixtures) {
+    Forget();
     struct Gather final : b2QueryCallback {
       QueryFilter filter;
       decltype(add)& report;
@@ -393,12 +427,88 @@ RaycastBatch::RaycastBatch(const Bounds& region, std::uint32_t layerMask,
       }
     } gather(filter, add, crowded_);
     world.world().QueryAABB(&gather, box);
+    if (crowded_) Forget();
+    reachesRegion_ = crowded_ || !candidates_.empty();
+    return;
   }
-  if (crowded_) count_ = 0;
+  auto take = [&](const WorldCore::QueryFixture& f, const b2AABB& within) {
+    if (b2TestOverlap(f.box, within)) add(f.fixture, f.collider, f.box, f.children);
+  };
+  // The static ones, by their left edges: those past the box's right edge are left.
+  auto takeStatics = [&](const b2AABB& within) {
+    Forget();
+    crowded_ = false;
+    for (std::size_t i = 0; i < fixtures.firstMoving && !crowded_; ++i) {
+      if (list[i].box.lowerBound.x > within.upperBound.x) break;
+      take(list[i], within);
+    }
+    statics_ = candidates_.size();
+    staticSides_ = sides_.size();
+    staticsOf_ = crowded_ ? 0 : fixtures.version;
+    searched_ =
+        Box{within.lowerBound.x, within.lowerBound.y, within.upperBound.x, within.upperBound.y};
+  };
+  auto takeMoving = [&] {
+    for (std::size_t i = fixtures.firstMoving; i < list.size() && !crowded_; ++i)
+      take(list[i], box);
+  };
+  const bool kept = staticsOf_ == fixtures.version && searched_.lowerX <= box.lowerBound.x &&
+                    searched_.lowerY <= box.lowerBound.y && searched_.upperX >= box.upperBound.x &&
+                    searched_.upperY >= box.upperBound.y;
+  if (!kept) takeStatics(slack > 0.0f ? SearchBox(region, slack) : box);
+  takeMoving();
+  // Crowded only for what was searched beyond the region: search the region alone.
+  if (crowded_ && (kept || slack > 0.0f)) {
+    takeStatics(box);
+    takeMoving();
+  }
+  if (crowded_) Forget();
+  reachesRegion_ =
+      crowded_ || std::any_of(candidates_.begin(), candidates_.end(), [&box](const Candidate& c) {
+        return c.box.lowerX <= box.upperBound.x && c.box.upperX >= box.lowerBound.x &&
+               c.box.lowerY <= box.upperBound.y && c.box.upperY >= box.lowerBound.y;
+      });
 }
 
-RaycastBatch::Nearest RaycastBatch::FindNearest(glm::vec2 origin, glm::vec2 unit,
-                                                float maxDistance) const {
+void RaycastBatch::Forget() {
+  candidates_.clear();
+  sides_.clear();
+  statics_ = 0;
+  staticSides_ = 0;
+  staticsOf_ = 0;
+}
+
+// Inlined: it runs for most rays of a batch, and the call cost more than its loop.
+[[gnu::always_inline]] inline bool RaycastBatch::ClipBySides(const Candidate& candidate,
+                                                             b2Vec2 start, b2Vec2 end,
+                                                             float& fraction,
+                                                             glm::vec2& normal) const {
+  // The part of the segment behind every side is inside: where it begins, it enters.
+  const float dx = end.x - start.x, dy = end.y - start.y;
+  float lower = 0.0f, upper = 1.0f;
+  const Side* entered = nullptr;
+  const Side* side = sides_.data() + candidate.firstSide;
+  for (const Side* last = side + candidate.sides; side != last; ++side) {
+    const float numerator = side->offset - (side->nx * start.x + side->ny * start.y);
+    const float denominator = side->nx * dx + side->ny * dy;
+    if (denominator == 0.0f) {
+      if (numerator < 0.0f) return false;  // along the side, beyond it
+    } else if (denominator < 0.0f && numerator < lower * denominator) {
+      lower = numerator / denominator;
+      entered = side;
+    } else if (denominator > 0.0f && numerator < upper * denominator) {
+      upper = numerator / denominator;
+    }
+    if (upper < lower) return false;
+  }
+  if (!entered) return false;  // from inside: no hit
+  fraction = lower;
+  normal = glm::vec2(entered->nx, entered->ny);
+  return true;
+}
+
+RaycastBatch::Nearest RaycastBatch::FindNearest(glm::vec2 origin, glm::vec2 unit, float maxDistance,
+                                                bool bySides) const {
   Nearest nearest;
   const b2Vec2 start = ToB2(origin), end = ToB2(origin + unit * maxDistance);
   if (!(b2DistanceSquared(start, end) > 0.0f)) return nearest;
@@ -409,12 +519,21 @@ RaycastBatch::Nearest RaycastBatch::FindNearest(glm::vec2 origin, glm::vec2 unit
   b2AABB span;
   span.lowerBound = b2Min(start, end);
   span.upperBound = b2Max(start, end);
-  for (std::size_t i = 0; i < count_; ++i) {
-    const Candidate& candidate = candidates_[i];
-    if (candidate.lowerX > span.upperBound.x || candidate.upperX < span.lowerBound.x ||
-        candidate.lowerY > span.upperBound.y || candidate.upperY < span.lowerBound.y)
+  for (const Candidate& candidate : candidates_) {
+    const Box& box = candidate.box;
+    if (box.lowerX > span.upperBound.x || box.upperX < span.lowerBound.x ||
+        box.lowerY > span.upperBound.y || box.upperY < span.lowerBound.y)
       continue;
     const b2Fixture& fixture = *candidate.fixture;
+    if (bySides && candidate.sides > 0) {
+      float fraction;
+      glm::vec2 n;
+      if (!ClipBySides(candidate, start, end, fraction, n)) continue;
+      const float distance = HitDistance(fixture, n, fraction, maxDistance, unit);
+      if (!nearest.candidate || distance < nearest.distance)
+        nearest = Nearest{&candidate, n, distance};
+      continue;
+    }
     for (int32 child = 0; child < candidate.children; ++child) {
       if (candidate.children > 1 && !b2TestOverlap(span, fixture.GetAABB(child))) continue;
       b2RayCastOutput output;
@@ -435,9 +554,9 @@ std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const g
   // Point queries, endless rays and crowded regions take the world's own path.
   if (crowded_ || !(length > 1e-6f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance))
     return Physics::Raycast(origin, direction, maxDistance, layerMask_, triggers_);
-  if (count_ == 0 || !Finite(origin) || !Finite(flat)) return std::nullopt;
+  if (candidates_.empty() || !Finite(origin) || !Finite(flat)) return std::nullopt;
   const glm::vec2 unit = flat / length;
-  const Nearest nearest = FindNearest(glm::vec2(origin), unit, maxDistance);
+  const Nearest nearest = FindNearest(glm::vec2(origin), unit, maxDistance, false);
   if (!nearest.candidate) return std::nullopt;
   RaycastHit hit;
   hit.collider = nearest.candidate->collider;
@@ -455,8 +574,8 @@ std::optional<RaycastBatch::Landing> RaycastBatch::Land(glm::vec2 origin, glm::v
     if (!hit) return std::nullopt;
     return Landing{glm::vec2(hit->point), glm::vec2(hit->normal), !hit->rigidbody};
   }
-  if (count_ == 0 || !Finite(origin) || !Finite(unit)) return std::nullopt;
-  const Nearest nearest = FindNearest(origin, unit, maxDistance);
+  if (candidates_.empty() || !Finite(origin) || !Finite(unit)) return std::nullopt;
+  const Nearest nearest = FindNearest(origin, unit, maxDistance, true);
   if (!nearest.candidate) return std::nullopt;
   const bool still = nearest.candidate->fixture->GetBody()->GetType() == b2_staticBody;
   return Landing{origin + unit * nearest.distance, nearest.normal, still};

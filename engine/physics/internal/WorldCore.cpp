@@ -1,6 +1,7 @@
 #include "engine/physics/internal/WorldCore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -124,9 +125,29 @@ b2AABB BoxOf(const b2Fixture& f, int32 children) {
 }  // namespace
 
 const WorldCore::QueryFixtures& WorldCore::FixturesOf(std::uint32_t mask, bool triggers) {
-  QueryFixtureCache& cache = queryFixtures_;
+  constexpr std::size_t kMaxMasks = 4;
+  static std::atomic<std::uint64_t> versions{0};  // shared by every world: a version names one list
+  QueryFixtureCache* found = nullptr;
+  for (QueryFixtureCache& c : queryFixtures_)
+    if (c.mask == mask && c.triggers == triggers) found = &c;
+  if (!found) {
+    if (queryFixtures_.size() < kMaxMasks) {
+      queryFixtures_.reserve(kMaxMasks);  // the answers handed out stay where they are
+      found = &queryFixtures_.emplace_back();
+    } else {
+      found = &*std::min_element(queryFixtures_.begin(), queryFixtures_.end(),
+                                 [](const QueryFixtureCache& a, const QueryFixtureCache& b) {
+                                   return a.askedAt < b.askedAt;
+                                 });
+      found->at = ~std::uint64_t{0};
+    }
+    found->mask = mask;
+    found->triggers = triggers;
+  }
+  QueryFixtureCache& cache = *found;
+  cache.askedAt = ++queryAskings_;
   std::vector<QueryFixture>& list = cache.fixtures.list;
-  if (cache.at == shapeChanges_ && cache.mask == mask && cache.triggers == triggers) {
+  if (cache.at == shapeChanges_) {
     if (cache.steppedAt != steps_) {
       for (std::size_t i = cache.fixtures.firstMoving; i < list.size(); ++i)
         list[i].box = BoxOf(*list[i].fixture, list[i].children);
@@ -136,8 +157,7 @@ const WorldCore::QueryFixtures& WorldCore::FixturesOf(std::uint32_t mask, bool t
   }
   cache.at = shapeChanges_;
   cache.steppedAt = steps_;
-  cache.mask = mask;
-  cache.triggers = triggers;
+  cache.fixtures.version = versions.fetch_add(1, std::memory_order_relaxed) + 1;
   list.clear();
   std::vector<QueryFixture> moving;
   for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {

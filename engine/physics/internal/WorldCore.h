@@ -87,12 +87,15 @@ class WorldCore final : private b2DestructionListener {
   };
   // Every fixture of an enabled body whose collider is on a layer of `mask` (sensors only
   // with `triggers`), as of now: those of static bodies first, by the left edge of their
-  // boxes, then the others. Made once and kept until a fixture or body comes, goes, changes
-  // layer or is moved by code; a step only brings the boxes of the others up to date.
-  // Call SyncTransforms first.
+  // boxes, then the others. Made once per mask and kept until a fixture or body comes, goes,
+  // changes layer or is moved by code; a step only brings the boxes of the others up to
+  // date. Call SyncTransforms first.
   struct QueryFixtures {
     std::vector<QueryFixture> list;
     std::size_t firstMoving = 0;  // list[firstMoving...] are on bodies that are not static
+    // Names this making of the list, in every world: while it is the same, so are the
+    // fixtures and the boxes of list[0...firstMoving).
+    std::uint64_t version = 0;
   };
   const QueryFixtures& FixturesOf(std::uint32_t mask, bool triggers);
 
@@ -157,14 +160,18 @@ class WorldCore final : private b2DestructionListener {
   std::uint64_t writeOrderParentsAt_ = ~std::uint64_t{0};
   std::uint64_t shapeChanges_ = 0;
   std::uint64_t steps_ = 0;
-  // The last FixturesOf answer, what it was asked and when.
+  // A FixturesOf answer, what it was asked and when.
   struct QueryFixtureCache {
     std::uint64_t at = ~std::uint64_t{0};  // shapeChanges_ when made
     std::uint64_t steppedAt = 0;           // steps_ when the moving boxes were read
+    std::uint64_t askedAt = 0;             // the asking that last used it
     std::uint32_t mask = 0;
     bool triggers = false;
     QueryFixtures fixtures;
-  } queryFixtures_;
+  };
+  // One per mask asked, up to a few (the one asked least recently goes for a new one).
+  std::vector<QueryFixtureCache> queryFixtures_;
+  std::uint64_t queryAskings_ = 0;
 };
 
 }  // namespace engine

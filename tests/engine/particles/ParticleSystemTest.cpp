@@ -334,6 +334,70 @@ TEST_F(ParticleSystemTest, CollidingParticlesLandOnTheGroundTheyFallOn) {
   ParticleSystem::SetGravity({0.0f, -9.81f});
 }
 
+// A system keeps what its landing rays found from step to step, yet sees ground that comes,
+// goes or is moved while its particles fall.
+TEST_F(ParticleSystemTest, FallingParticlesSeeGroundThatChangesUnderThem) {
+  ParticleSystem::SetGravity({0.0f, -10.0f});
+  struct Case {
+    const char* what;
+    bool groundFirst;                     // there from the start
+    void (*change)(engine::GameObject&);  // after a few steps of the fall
+    bool lands;
+  };
+  const Case cases[] = {
+      {"ground added under them", false, [](engine::GameObject&) {}, true},
+      {"ground moved away", true,
+       [](engine::GameObject& g) {
+         g.transform().SetPosition({100.0f, -2.0f, 0.0f});
+       },
+       false},
+      {"ground destroyed", true, [](engine::GameObject& g) { engine::Object::Destroy(&g); }, false},
+      {"ground put on another layer", true, [](engine::GameObject& g) { g.SetLayer(9); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto makeGround = [] {
+      engine::GameObject& ground = *engine::GameObject::Create("Ground");
+      ground.SetLayer(8);
+      ground.transform().SetPosition({0.0f, -2.0f, 0.0f});
+      ground.AddComponent<engine::BoxCollider>(glm::vec3(20.0f, 1.0f, 1.0f));  // top at y -1.5
+      return engine::Ref<engine::GameObject>(&ground);
+    };
+    engine::Ref<engine::GameObject> ground;
+    if (c.groundFirst) ground = makeGround();
+    ParticleSystem& ps = Make([](ParticleSystem& p) {
+      p.loop = false;
+      p.rateOverTime = 0;
+      p.bursts = {ParticleBurst{0.0f, 5}};
+      p.startLifetime = 3.0f;
+      p.startSpeed = 1.0f;
+      p.startSize = 0.2f;
+      p.gravityModifier = 1.0f;
+      p.simulationSpace = engine::ParticleSpace::World;
+      p.collidesWith = 1u << 8;
+    });
+    ps.Simulate(0.01f);
+    for (int i = 0; i < 4; ++i) ps.Simulate(0.05f);
+    if (ground)
+      c.change(*ground);
+    else
+      ground = makeGround();
+    Frames(1);  // a destroyed object goes at the end of the frame
+    for (int i = 0; i < 30; ++i) ps.Simulate(0.05f);
+    ASSERT_EQ(ps.particleCount(), 5);
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+      if (c.lands)
+        EXPECT_NEAR(p.position.y, -1.5f + 0.2f * 0.3f, 0.05f) << "on the ground's top";
+      else
+        EXPECT_LT(p.position.y, -3.0f) << "fallen on";
+    }
+    engine::Object::Destroy(&ps.gameObject());
+    if (engine::GameObject* g = ground.get()) engine::Object::Destroy(g);
+    Frames(1);
+  }
+  ParticleSystem::SetGravity({0.0f, -9.81f});
+}
+
 }  // namespace
 
 // A particle that landed and stopped on a static collider stays exactly where it is without

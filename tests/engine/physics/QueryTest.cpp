@@ -216,6 +216,69 @@ TEST_F(QueryTest, BatchesSeeWhatChangedSinceTheLastBatch) {
   EXPECT_EQ(below(22.0f), "crate");
 }
 
+// A batch kept from step to step and covered again before each round of rays answers as a
+// batch made at that moment: while static colliders stay put, after one is moved, added,
+// disabled or put on another layer by code, while bodies move, when the region moves past
+// what was searched, and when only the slack searched around the region is crowded.
+TEST_F(QueryTest, AKeptBatchAnswersAsABatchMadeNow) {
+  const std::uint32_t mask = 1u << kNear;
+  RaycastBatch kept(mask, QueryTriggerInteraction::Ignore);
+  auto compare = [&](const Bounds& region, const char* when) {
+    SCOPED_TRACE(when);
+    kept.Cover(region, 3.0f);
+    const RaycastBatch fresh(region, mask, QueryTriggerInteraction::Ignore);
+    EXPECT_EQ(kept.empty(), fresh.empty());
+    const glm::vec2 lo(region.min()), hi(region.max());
+    for (int i = 0; i <= 8; ++i) {
+      const float x = lo.x + (hi.x - lo.x) * static_cast<float>(i) / 8.0f;
+      for (const glm::vec2 direction : {glm::vec2(0.0f, -1.0f), glm::vec2(0.6f, -0.8f)}) {
+        const glm::vec3 origin(x, hi.y, 0.0f);
+        const float length = hi.y - lo.y;
+        const auto a = kept.Raycast(origin, glm::vec3(direction, 0.0f), length);
+        const auto b = fresh.Raycast(origin, glm::vec3(direction, 0.0f), length);
+        ASSERT_EQ(a.has_value(), b.has_value()) << "x " << x;
+        const auto landA = kept.Land(glm::vec2(origin), direction, length);
+        const auto landB = fresh.Land(glm::vec2(origin), direction, length);
+        ASSERT_EQ(landA.has_value(), landB.has_value()) << "x " << x;
+        if (!a) continue;
+        EXPECT_EQ(a->collider.get(), b->collider.get()) << "x " << x;
+        EXPECT_EQ(a->point, b->point) << "x " << x;
+        EXPECT_EQ(a->normal, b->normal) << "x " << x;
+        EXPECT_EQ(landA->point, landB->point) << "x " << x;
+        EXPECT_EQ(landA->still, landB->still) << "x " << x;
+      }
+    }
+  };
+  Box("floor", {0.0f, 0.0f}, {12.0f, 1.0f}).SetLayer(kNear);
+  Box("slope", {4.0f, 2.0f}, {4.0f, 0.5f}, 0.0f, 20.0f).SetLayer(kNear);
+  GameObject& crate = Box("crate", {-3.0f, 3.0f}, {1.0f, 1.0f}, 1.0f);
+  crate.SetLayer(kNear);
+  Body(crate).SetUseGravity(false);
+  Body(crate).SetVelocity({25.0f, 0.0f, 0.0f});
+  const Bounds region{{0.0f, 2.0f, 0.0f}, {4.0f, 3.0f, 0.0f}};
+  compare(region, "first cover");
+  Steps(1);
+  compare(region, "the crate moved a step");
+  compare(Bounds{{1.0f, 2.5f, 0.0f}, {3.5f, 2.0f, 0.0f}}, "a region inside what was searched");
+  GameObject::Find("slope")->transform().SetPosition({-2.0f, 2.0f, 0.0f});
+  compare(region, "the slope moved by code");
+  GameObject& step = Box("step", {2.0f, 1.5f}, {2.0f, 1.0f});
+  step.SetLayer(kNear);
+  compare(region, "a step added");
+  step.SetLayer(kFar);
+  compare(region, "the step on another layer");
+  GameObject::Find("floor")->GetComponent<Collider>()->SetEnabled(false);
+  compare(region, "the floor disabled");
+  GameObject::Find("floor")->GetComponent<Collider>()->SetEnabled(true);
+  compare(Bounds{{30.0f, 2.0f, 0.0f}, {4.0f, 3.0f, 0.0f}}, "far off, beyond the floor");
+  compare(region, "back");
+  // Pebbles crowd the slack around the region, not the region.
+  for (int i = 0; i < 80; ++i)
+    Ball("pebble", {5.5f + 0.02f * static_cast<float>(i), 2.0f}, 0.01f).SetLayer(kNear);
+  compare(region, "crowded slack");
+  compare(Bounds{{5.0f, 2.0f, 0.0f}, {1.0f, 1.0f, 0.0f}}, "a crowded region");
+}
+
 TEST_F(QueryTest, ZeroLengthRaysArePointQueries) {
   ThreeInARow();
   for (const glm::vec3 direction : {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f)}) {
