@@ -1,25 +1,36 @@
 #include "engine/core/FileRead.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace engine {
 namespace {
 
-// Sized to the file first and read in one go: no copy through a stream buffer. Only a regular
-// file is read: a folder would report a size of its own, and a pipe could block.
+// One open, one fstat and reads straight into a buffer of the file's size. Only a regular file
+// is read: a folder has no content to read, and a pipe could block (opened without blocking,
+// which a regular file's reads ignore).
 template <typename Buffer>
 std::optional<Buffer> ReadWhole(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Buffer buffer(static_cast<std::size_t>(size), {});
-  if (!in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(size)))
-    return std::nullopt;
-  return buffer;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<Buffer> result;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    Buffer buffer(static_cast<std::size_t>(info.st_size), {});
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+      const ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    if (done == buffer.size()) result = std::move(buffer);
+  }
+  ::close(fd);
+  return result;
 }
 
 }  // namespace
