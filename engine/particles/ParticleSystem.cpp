@@ -187,8 +187,10 @@ void ParticleSystem::Simulate(float seconds) {
   const bool collide = collidesWith != 0 && simulationSpace == ParticleSpace::World;
   // Colliding particles move after, by rays that stay in the region they reach.
   glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  bool died = false;
   for (Particle& p : particles_) {
     p.age += seconds;
+    died = died || p.age >= p.lifetime;
     if (p.resting) continue;
     p.velocity += fall * seconds;
     if (!collide) {
@@ -201,7 +203,7 @@ void ParticleSystem::Simulate(float seconds) {
     hi = glm::max(hi, from + reach);
   }
   if (lo.x <= hi.x) MoveAllColliding(seconds, lo, hi);  // some collide and are not resting
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (died) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
   if (!isEmitting()) {
     if (!loop && particles_.empty()) playing_ = false;
