@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,28 @@ class ParticleSystemTest : public testing_support::EngineTest {
     auto& ps = object->AddComponent<ParticleSystem>();
     setUp(ps);
     return ps;
+  }
+  // A burst of `count` particles of size 0.2 at the origin, falling in world space.
+  ParticleSystem& MakeFallingBurst(int count, float lifetime, float speed, std::uint32_t mask) {
+    return Make([&](ParticleSystem& p) {
+      p.loop = false;
+      p.rateOverTime = 0;
+      p.bursts = {ParticleBurst{0.0f, count}};
+      p.startLifetime = lifetime;
+      p.startSpeed = speed;
+      p.startSize = 0.2f;
+      p.gravityModifier = 1.0f;
+      p.simulationSpace = engine::ParticleSpace::World;
+      p.collidesWith = mask;
+    });
+  }
+  // Ground on layer 8, its top at y -1.5.
+  static engine::GameObject& MakeGround() {
+    engine::GameObject& ground = *engine::GameObject::Create("Ground");
+    ground.SetLayer(8);
+    ground.transform().SetPosition({0.0f, -2.0f, 0.0f});
+    ground.AddComponent<engine::BoxCollider>(glm::vec3(20.0f, 1.0f, 1.0f));
+    return ground;
   }
   // Runs frames of 0.1 s until `seconds` have passed since the start.
   void RunTo(float seconds) {
@@ -294,10 +317,7 @@ TEST_F(ParticleDrawTest, ParticlesAreDrawnAsTintedSpritesAndFadeOverLifetime) {
 // particles without collision pass.
 TEST_F(ParticleSystemTest, CollidingParticlesLandOnTheGroundTheyFallOn) {
   ParticleSystem::SetGravity({0.0f, -10.0f});
-  engine::GameObject& ground = *engine::GameObject::Create("Ground");
-  ground.SetLayer(8);
-  ground.transform().SetPosition({0.0f, -2.0f, 0.0f});
-  ground.AddComponent<engine::BoxCollider>(glm::vec3(20.0f, 1.0f, 1.0f));  // top at y -1.5
+  MakeGround();
   struct Case {
     const char* what;
     std::uint32_t mask;
@@ -306,17 +326,7 @@ TEST_F(ParticleSystemTest, CollidingParticlesLandOnTheGroundTheyFallOn) {
   for (const Case c : {Case{"colliding", 1u << 8, true}, Case{"another layer", 1u << 9, false},
                        Case{"no collision", 0u, false}}) {
     SCOPED_TRACE(c.what);
-    ParticleSystem& ps = Make([&](ParticleSystem& p) {
-      p.loop = false;
-      p.rateOverTime = 0;
-      p.bursts = {ParticleBurst{0.0f, 5}};
-      p.startLifetime = 3.0f;
-      p.startSpeed = 0.0f;
-      p.startSize = 0.2f;
-      p.gravityModifier = 1.0f;
-      p.simulationSpace = engine::ParticleSpace::World;
-      p.collidesWith = c.mask;
-    });
+    ParticleSystem& ps = MakeFallingBurst(5, 3.0f, 0.0f, c.mask);
     ps.Simulate(0.01f);
     ASSERT_EQ(ps.particleCount(), 5);
     for (int i = 0; i < 20; ++i) ps.Simulate(0.05f);  // a fall of 5 units
@@ -356,32 +366,15 @@ TEST_F(ParticleSystemTest, FallingParticlesSeeGroundThatChangesUnderThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto makeGround = [] {
-      engine::GameObject& ground = *engine::GameObject::Create("Ground");
-      ground.SetLayer(8);
-      ground.transform().SetPosition({0.0f, -2.0f, 0.0f});
-      ground.AddComponent<engine::BoxCollider>(glm::vec3(20.0f, 1.0f, 1.0f));  // top at y -1.5
-      return engine::Ref<engine::GameObject>(&ground);
-    };
     engine::Ref<engine::GameObject> ground;
-    if (c.groundFirst) ground = makeGround();
-    ParticleSystem& ps = Make([](ParticleSystem& p) {
-      p.loop = false;
-      p.rateOverTime = 0;
-      p.bursts = {ParticleBurst{0.0f, 5}};
-      p.startLifetime = 3.0f;
-      p.startSpeed = 1.0f;
-      p.startSize = 0.2f;
-      p.gravityModifier = 1.0f;
-      p.simulationSpace = engine::ParticleSpace::World;
-      p.collidesWith = 1u << 8;
-    });
+    if (c.groundFirst) ground = engine::Ref<engine::GameObject>(&MakeGround());
+    ParticleSystem& ps = MakeFallingBurst(5, 3.0f, 1.0f, 1u << 8);
     ps.Simulate(0.01f);
     for (int i = 0; i < 4; ++i) ps.Simulate(0.05f);
     if (ground)
       c.change(*ground);
     else
-      ground = makeGround();
+      ground = engine::Ref<engine::GameObject>(&MakeGround());
     Frames(1);  // a destroyed object goes at the end of the frame
     for (int i = 0; i < 30; ++i) ps.Simulate(0.05f);
     ASSERT_EQ(ps.particleCount(), 5);
@@ -406,22 +399,9 @@ TEST_F(ParticleSystemTest, LandedParticlesRestOnlyOnStaticColliders) {
   ParticleSystem::SetGravity({0.0f, -10.0f});
   for (const bool onBody : {false, true}) {
     SCOPED_TRACE(onBody ? "on a kinematic body" : "on a static collider");
-    engine::GameObject& ground = *engine::GameObject::Create("Ground");
-    ground.SetLayer(8);
-    ground.transform().SetPosition({0.0f, -2.0f, 0.0f});
-    ground.AddComponent<engine::BoxCollider>(glm::vec3(20.0f, 1.0f, 1.0f));
+    engine::GameObject& ground = MakeGround();
     if (onBody) ground.AddComponent<engine::Rigidbody>().SetKinematic(true);
-    ParticleSystem& ps = Make([](ParticleSystem& p) {
-      p.loop = false;
-      p.rateOverTime = 0;
-      p.bursts = {ParticleBurst{0.0f, 3}};
-      p.startLifetime = 5.0f;
-      p.startSpeed = 2.0f;
-      p.startSize = 0.2f;
-      p.gravityModifier = 1.0f;
-      p.simulationSpace = engine::ParticleSpace::World;
-      p.collidesWith = 1u << 8;
-    });
+    ParticleSystem& ps = MakeFallingBurst(3, 5.0f, 2.0f, 1u << 8);
     ps.Simulate(0.01f);
     for (int i = 0; i < 60; ++i) ps.Simulate(0.05f);
     ASSERT_EQ(ps.particleCount(), 3);
