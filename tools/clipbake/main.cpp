@@ -3,11 +3,11 @@
 // OUT_DIR/NAME.clips. The clips are those the game would parse from the JSON itself.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "engine/animation/ClipPack.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/JsonReader.h"
 
@@ -26,10 +26,9 @@ bool Bake(const std::filesystem::path& content, const std::filesystem::path& out
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   const std::string pack = engine::clip_pack::Encode(clips, engine::clip_pack::Fingerprint(*text));
-  std::ofstream written(file, std::ios::binary | std::ios::trunc);
-  written.write(pack.data(), static_cast<std::streamsize>(pack.size()));
-  if (!written.flush()) {
-    std::fprintf(stderr, "clipbake: cannot write '%s'\n", file.c_str());
+  std::string error;
+  if (!engine::WriteFileAtomically(file, pack, error)) {
+    std::fprintf(stderr, "clipbake: cannot write '%s': %s\n", file.c_str(), error.c_str());
     return false;
   }
   return true;
