@@ -184,9 +184,64 @@ class RayCollector final : public b2RayCastCallback {
   float length_;
 };
 
+// Beyond this many fixtures of the mask in the world, a ray walks the world's tree rather than
+// the list of them.
+constexpr std::size_t kMaxListedForRay = 256;
+
+// The nearest hit along a segment among the fixtures listed for a mask, as the world's tree
+// finds it: the tree tests every fixture whose box the segment crosses with the same input, so
+// the hits are the same, and only the order they come in differs. That order picks between
+// hits at the very same distance, so such a tie is left to the tree.
+struct ListedNearest {
+  Collider* collider = nullptr;  // none: the ray meets nothing
+  glm::vec2 normal{0.0f};
+  float distance = 0.0f;
+  bool tied = false;  // another collider or side is as near
+};
+
+ListedNearest NearestListed(const WorldCore::QueryFixtures& fixtures, const RaySegment& segment,
+                            glm::vec2 unit, float reach) {
+  b2RayCastInput input;
+  input.p1 = segment.start;
+  input.p2 = segment.end;
+  input.maxFraction = 1.0f;
+  // The segment's bounds, a little wider: a fixture's hits lie inside its box only up to
+  // rounding, and one tested in vain costs nothing but time.
+  const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+  b2AABB span;
+  span.lowerBound = b2Min(segment.start, segment.end) - margin;
+  span.upperBound = b2Max(segment.start, segment.end) + margin;
+  ListedNearest nearest;
+  auto test = [&](const WorldCore::QueryFixture& f) {
+    if (!b2TestOverlap(f.box, span)) return;
+    for (int32 child = 0; child < f.children; ++child) {
+      if (f.children > 1 && !b2TestOverlap(f.fixture->GetAABB(child), span)) continue;
+      b2RayCastOutput output;
+      if (!f.fixture->RayCast(&output, input, child)) continue;
+      const glm::vec2 n(output.normal.x, output.normal.y);
+      const float distance = HitDistance(*f.fixture, n, output.fraction, reach, unit);
+      if (!nearest.collider || distance < nearest.distance)
+        nearest = ListedNearest{f.collider, n, distance, false};
+      else if (distance == nearest.distance &&
+               (f.collider != nearest.collider || n != nearest.normal))
+        nearest.tied = true;
+    }
+  };
+  const auto& list = fixtures.list;
+  // The static ones come by their left edges: those past the segment's right end are left.
+  for (std::size_t i = 0; i < fixtures.firstMoving; ++i) {
+    if (list[i].box.lowerBound.x > span.upperBound.x) break;
+    test(list[i]);
+  }
+  for (std::size_t i = fixtures.firstMoving; i < list.size(); ++i) test(list[i]);
+  return nearest;
+}
+
+// Every collider's nearest hit along the ray, nearest first; with `nearestOnly`, the nearest
+// hit alone.
 std::vector<RaycastHit> CastRay(const glm::vec3& origin, const glm::vec3& direction,
                                 float maxDistance, std::uint32_t mask,
-                                QueryTriggerInteraction triggers) {
+                                QueryTriggerInteraction triggers, bool nearestOnly) {
   const glm::vec2 flat(direction);
   const float length = glm::length(flat);
   std::vector<RaycastHit> hits;
@@ -200,6 +255,7 @@ std::vector<RaycastHit> CastRay(const glm::vec3& origin, const glm::vec3& direct
       hit.point = origin;
       hit.normal = normal;
       hits.push_back(hit);
+      if (nearestOnly) break;
     }
   } else {
     WorldCore& world = WorldCore::Current();
@@ -207,11 +263,29 @@ std::vector<RaycastHit> CastRay(const glm::vec3& origin, const glm::vec3& direct
     const glm::vec2 unit = flat / length;
     float reach = maxDistance;
     if (!std::isfinite(reach)) reach = FromB2(Reach(world.world(), ToB2(origin)));
-    RayCollector collector(FilterFor(world, mask, triggers), unit, reach);
+    const QueryFilter filter = FilterFor(world, mask, triggers);
     const RaySegment segment(origin, unit, reach);
-    if (b2DistanceSquared(segment.start, segment.end) > 0.0f)
+    if (!(b2DistanceSquared(segment.start, segment.end) > 0.0f)) return hits;
+    bool found = false;
+    if (nearestOnly) {
+      const WorldCore::QueryFixtures& fixtures = world.FixturesOf(mask, filter.triggers);
+      if (fixtures.list.size() <= kMaxListedForRay) {
+        const ListedNearest nearest = NearestListed(fixtures, segment, unit, reach);
+        found = !nearest.tied;
+        if (found && nearest.collider) {
+          RaycastHit hit;
+          hit.collider = nearest.collider;
+          hit.normal = glm::vec3(nearest.normal, 0.0f);
+          hit.distance = nearest.distance;
+          hits.push_back(hit);
+        }
+      }
+    }
+    if (!found) {
+      RayCollector collector(filter, unit, reach);
       world.world().RayCast(&collector, segment.start, segment.end);
-    hits = std::move(collector.hits);
+      hits = std::move(collector.hits);
+    }
     for (RaycastHit& hit : hits)
       hit.point = glm::vec3(glm::vec2(origin) + unit * hit.distance, origin.z);
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
@@ -235,7 +309,7 @@ b2PolygonShape QueryBox(const glm::vec3& halfExtents) {
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance, std::uint32_t layerMask,
                                            QueryTriggerInteraction triggers) {
-  std::vector<RaycastHit> hits = CastRay(origin, direction, maxDistance, layerMask, triggers);
+  std::vector<RaycastHit> hits = CastRay(origin, direction, maxDistance, layerMask, triggers, true);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
@@ -243,7 +317,7 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, std::uint32_t layerMask,
                                             QueryTriggerInteraction triggers) {
-  return CastRay(origin, direction, maxDistance, layerMask, triggers);
+  return CastRay(origin, direction, maxDistance, layerMask, triggers, false);
 }
 
 std::vector<Collider*> Physics::OverlapCircle(const glm::vec3& center, float radius,

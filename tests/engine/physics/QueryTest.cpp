@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Random.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RaycastBatch.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -103,6 +105,112 @@ TEST_F(QueryTest, RaysHonourLengthOriginAndTheGlobalTriggerSetting) {
   EXPECT_EQ(all[1].collider->gameObject().name(), "middle");
   EXPECT_EQ(all[2].collider->gameObject().name(), "far");
   EXPECT_LT(all[0].distance, all[1].distance);
+}
+
+// Physics::Raycast tests the fixtures of the asked layers alone; RaycastAll walks Box2D's own
+// tree over every fixture. Over seeded random scenes of boxes, turned boxes, balls and capsules
+// (several fixtures each), static and moving, triggers or not, on three layers, some laid
+// exactly over others so that hits tie, the nearest hit of the one is the first of the other:
+// the same collider, body, point, normal and distance, while colliders are added, moved by
+// code, moved by steps, put on other layers, made triggers, disabled and destroyed.
+TEST_F(QueryTest, RaycastFindsTheHitTheWorldsTreeFinds) {
+  Random::InitState(29);
+  const int layers[] = {kNear, kMiddle, kFar};
+  std::vector<GameObject*> objects;
+  // A random collider; with `twins`, a static box and a copy laid exactly over it.
+  auto add = [&](bool twins = false) {
+    const glm::vec2 at(Random::Range(-10.0f, 10.0f), Random::Range(-10.0f, 10.0f));
+    if (twins) {
+      const glm::vec2 size(Random::Range(0.2f, 3.0f), Random::Range(0.2f, 3.0f));
+      const float angle = Random::Range(0.0f, 90.0f);
+      for (const char* name : {"box", "twin"}) {
+        GameObject& o = Box(name, at, size, 0.0f, angle);
+        o.SetLayer(layers[Random::Range(0, 3)]);
+        objects.push_back(&o);
+      }
+      return;
+    }
+    const float mass = Random::value() < 0.3f ? 1.0f : 0.0f;
+    const int kind = Random::Range(0, 3);
+    GameObject* o = nullptr;
+    if (kind == 0) {
+      o = &Box("box", at, {Random::Range(0.2f, 3.0f), Random::Range(0.2f, 3.0f)}, mass,
+               Random::Range(0.0f, 90.0f));
+    } else if (kind == 1) {
+      o = &Ball("ball", at, Random::Range(0.1f, 1.5f), mass);
+    } else {
+      o = GameObject::Create("capsule");
+      o->transform().SetPosition(glm::vec3(at, 0.0f));
+      o->transform().SetEulerAngles({0.0f, 0.0f, Random::Range(0.0f, 180.0f)});
+      if (mass > 0.0f) o->AddComponent<Rigidbody>(RigidbodyDef{.mass = mass});
+      o->AddComponent<CapsuleCollider>(Random::Range(0.1f, 0.8f), Random::Range(1.7f, 4.0f));
+    }
+    o->SetLayer(layers[Random::Range(0, 3)]);
+    if (Random::value() < 0.2f) o->GetComponent<Collider>()->SetTrigger(true);
+    if (Rigidbody* body = o->GetComponent<Rigidbody>()) {
+      body->SetUseGravity(false);
+      body->SetVelocity(glm::vec3(Random::insideUnitCircle() * 20.0f, 0.0f));
+    }
+    objects.push_back(o);
+  };
+  auto compare = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const std::uint32_t masks[] = {kAll, 1u << kNear, (1u << kNear) | (1u << kFar), 1u << kMiddle,
+                                   1u << 3};
+    const QueryTriggerInteraction modes[] = {QueryTriggerInteraction::Collide,
+                                             QueryTriggerInteraction::Ignore,
+                                             QueryTriggerInteraction::UseGlobal};
+    for (int i = 0; i < 150; ++i) {
+      const glm::vec3 origin(Random::Range(-13.0f, 13.0f), Random::Range(-13.0f, 13.0f), 0.0f);
+      const glm::vec3 direction(Random::insideUnitCircle() * 3.0f, 0.0f);
+      const float length = i % 10 == 0 ? Physics::kInfinity : Random::Range(0.5f, 30.0f);
+      const std::uint32_t mask = masks[Random::Range(0, 5)];
+      const QueryTriggerInteraction mode = modes[Random::Range(0, 3)];
+      Physics::SetQueriesHitTriggers(Random::value() < 0.5f);
+      const auto hit = Physics::Raycast(origin, direction, length, mask, mode);
+      const std::vector<RaycastHit> all =
+          Physics::RaycastAll(origin, direction, length, mask, mode);
+      ASSERT_EQ(hit.has_value(), !all.empty()) << "ray " << i;
+      if (!hit) continue;
+      EXPECT_EQ(hit->collider.get(), all.front().collider.get()) << "ray " << i;
+      EXPECT_EQ(hit->rigidbody.get(), all.front().rigidbody.get()) << "ray " << i;
+      EXPECT_EQ(hit->point, all.front().point) << "ray " << i;
+      EXPECT_EQ(hit->normal, all.front().normal) << "ray " << i;
+      EXPECT_EQ(hit->distance, all.front().distance) << "ray " << i;
+    }
+  };
+  for (int i = 0; i < 40; ++i) add();
+  for (int i = 0; i < 10; ++i) add(true);
+  compare("made");
+  for (int round = 0; round < 6; ++round) {
+    Steps(1);
+    compare("stepped");
+    for (int i = 0; i < 3; ++i) add();
+    add(true);
+    compare("added");
+    GameObject& moved = *objects[Random::Range(0, static_cast<int>(objects.size()))];
+    moved.transform().SetPosition(glm::vec3(Random::insideUnitCircle() * 10.0f, 0.0f));
+    compare("moved by code");
+    objects[Random::Range(0, static_cast<int>(objects.size()))]->SetLayer(
+        layers[Random::Range(0, 3)]);
+    compare("on another layer");
+    Collider& changed =
+        *objects[Random::Range(0, static_cast<int>(objects.size()))]->GetComponent<Collider>();
+    changed.SetTrigger(!changed.isTrigger());
+    compare("trigger or not");
+    Collider& toggled =
+        *objects[Random::Range(0, static_cast<int>(objects.size()))]->GetComponent<Collider>();
+    toggled.SetEnabled(!toggled.enabled());
+    compare("enabled or not");
+    const auto gone = objects.begin() + Random::Range(0, static_cast<int>(objects.size()));
+    Object::Destroy(*gone);
+    objects.erase(gone);
+    Steps(1);
+    compare("destroyed");
+  }
+  // More fixtures than a ray tests one by one: it walks the tree, with the same answers.
+  for (int i = 0; i < 300; ++i) Ball("pebble", Random::insideUnitCircle() * 12.0f, 0.05f);
+  compare("crowded");
 }
 
 // Rays of one region cast as a batch answer as Physics::Raycast does: the same collider, point,
