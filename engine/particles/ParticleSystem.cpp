@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 
 #include "engine/core/Random.h"
@@ -82,6 +83,8 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Update() {
+  // Nothing alive, nothing to emit and nothing left to stop: the step would change nothing.
+  if (particles_.empty() && !isEmitting() && (loop || !playing_)) return;
   Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -89,7 +92,14 @@ void ParticleSystem::Emit(int count) {
   const int room = std::max(maxParticles, 0) - particleCount();
   count = std::min(count, room);
   if (count <= 0) return;
+  // The object's pose, read once for the whole emission.
+  const bool world = simulationSpace == ParticleSpace::World;
   const Transform& t = transform();
+  const glm::mat4 toWorld = world ? t.localToWorldMatrix() : glm::mat4(1.0f);
+  const glm::quat turn = world ? t.rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const std::size_t needed = particles_.size() + static_cast<std::size_t>(count);
+  if (particles_.capacity() < needed)
+    particles_.reserve(std::max(needed, particles_.capacity() * 2));
   for (int i = 0; i < count; ++i) {
     glm::vec2 origin, direction;
     if (shape == ParticleShape::Circle) {
@@ -107,9 +117,9 @@ void ParticleSystem::Emit(int count) {
     p.rotation = startRotation.Pick();
     p.color = startColor.Pick();
     const glm::vec3 velocity = glm::vec3(direction, 0.0f) * startSpeed.Pick();
-    if (simulationSpace == ParticleSpace::World) {
-      p.position = t.TransformPoint(glm::vec3(origin, 0.0f));
-      p.velocity = t.TransformDirection(velocity);
+    if (world) {
+      p.position = glm::vec3(toWorld * glm::vec4(origin, 0.0f, 1.0f));
+      p.velocity = turn * velocity;
     } else {
       p.position = glm::vec3(origin, 0.0f);
       p.velocity = velocity;
@@ -140,6 +150,19 @@ constexpr float kRestSpeed = 0.01f;
 // batch keeps what it found while the particles spread: this much, and half the region.
 constexpr float kSearchSlack = 2.0f;
 
+// Puts `p` on the surface it met, `lift` off it, keeping `bounce` of its speed into it.
+void LandOn(ParticleSystem::Particle& p, const RaycastBatch::Landing& landing, float lift,
+            float bounce) {
+  const glm::vec3 normal(landing.normal, 0.0f);
+  p.position = glm::vec3(landing.point + landing.normal * lift, p.position.z);
+  const float into = glm::dot(p.velocity, normal);
+  if (into < 0.0f) {
+    const glm::vec3 along = (p.velocity - normal * into) * 0.5f;  // rubs along the surface
+    p.velocity = along - normal * into * bounce;
+  }
+  p.resting = landing.still && glm::length(p.velocity) < kRestSpeed;
+}
+
 }  // namespace
 
 void ParticleSystem::MoveAllColliding(float seconds, glm::vec2 lo, glm::vec2 hi) {
@@ -150,61 +173,33 @@ void ParticleSystem::MoveAllColliding(float seconds, glm::vec2 lo, glm::vec2 hi)
     rays_ = std::make_unique<RaycastBatch>(collidesWith, QueryTriggerInteraction::Ignore);
   rays_->Cover(region, kSearchSlack + std::max(region.extents.x, region.extents.y) * 0.5f);
   const RaycastBatch& rays = *rays_;
+  const bool none = rays.empty();
   for (Particle& p : particles_) {
-    if (p.resting) continue;
-    if (rays.empty())
-      p.position += p.velocity * seconds;
+    if (p.resting || p.age >= p.lifetime) continue;
+    const glm::vec3 step = p.velocity * seconds;
+    if (none) {
+      p.position += step;
+      continue;
+    }
+    // Along its step, and on by its lift: it stops that far off the surface it meets.
+    const glm::vec2 flat(step);
+    const float length = glm::length(flat);
+    if (length <= 0.0f) continue;
+    const float lift = Lift(p.size);
+    if (const auto landing = rays.Land(glm::vec2(p.position), flat / length, length + lift))
+      LandOn(p, *landing, lift, bounce);
     else
-      MoveColliding(rays, p, p.velocity * seconds);
+      p.position += step;
   }
-}
-
-void ParticleSystem::MoveColliding(const RaycastBatch& rays, Particle& p, glm::vec3 step) const {
-  const glm::vec2 flat(step);
-  const float length = glm::length(flat);
-  if (length <= 0.0f) return;
-  const float lift = Lift(p.size);
-  const auto landing = rays.Land(glm::vec2(p.position), flat / length, length + lift);
-  if (!landing) {
-    p.position += step;
-    return;
-  }
-  const glm::vec3 normal(landing->normal, 0.0f);
-  p.position = glm::vec3(landing->point + landing->normal * lift, p.position.z);
-  const float into = glm::dot(p.velocity, normal);
-  if (into < 0.0f) {
-    const glm::vec3 along = (p.velocity - normal * into) * 0.5f;  // rubs along the surface
-    p.velocity = along - normal * into * bounce;
-  }
-  p.resting = landing->still && glm::length(p.velocity) < kRestSpeed;
 }
 
 void ParticleSystem::Simulate(float seconds) {
   if (!(seconds > 0.0f)) return;
-  // Age and move the live particles.
-  glm::vec3 fall(gravity() * gravityModifier, 0.0f);
-  if (simulationSpace == ParticleSpace::Local) fall = transform().InverseTransformDirection(fall);
-  const bool collide = collidesWith != 0 && simulationSpace == ParticleSpace::World;
-  // Colliding particles move after, by rays that stay in the region they reach.
-  glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-  bool died = false;
-  for (Particle& p : particles_) {
-    p.age += seconds;
-    died = died || p.age >= p.lifetime;
-    if (p.resting) continue;
-    p.velocity += fall * seconds;
-    if (!collide) {
-      p.position += p.velocity * seconds;
-      continue;
-    }
-    const glm::vec2 from(p.position);
-    const float reach = glm::length(glm::vec2(p.velocity)) * seconds + Lift(p.size);
-    lo = glm::min(lo, from - reach);
-    hi = glm::max(hi, from + reach);
+  if (particles_.empty() && !isEmitting()) {  // nothing to move or emit
+    if (!loop) playing_ = false;
+    return;
   }
-  if (lo.x <= hi.x) MoveAllColliding(seconds, lo, hi);  // some collide and are not resting
-  if (died) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-
+  if (!particles_.empty()) Move(seconds);
   if (!isEmitting()) {
     if (!loop && particles_.empty()) playing_ = false;
     return;
@@ -231,6 +226,40 @@ void ParticleSystem::Simulate(float seconds) {
       }
     }
   }
+}
+
+void ParticleSystem::Move(float seconds) {
+  glm::vec3 fall(gravity() * gravityModifier, 0.0f);
+  if (simulationSpace == ParticleSpace::Local) fall = transform().InverseTransformDirection(fall);
+  bool died = false;
+  if (collidesWith == 0 || simulationSpace != ParticleSpace::World) {
+    for (Particle& p : particles_) {
+      p.age += seconds;
+      died = died || p.age >= p.lifetime;
+      if (p.resting) continue;
+      p.velocity += fall * seconds;
+      p.position += p.velocity * seconds;
+    }
+  } else {
+    // Colliding particles move after, by rays that stay in the region they reach: each ray
+    // runs along the particle's step and on by its lift, within this box round it.
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (Particle& p : particles_) {
+      p.age += seconds;
+      if (p.age >= p.lifetime) {
+        died = true;  // goes below, unmoved
+        continue;
+      }
+      if (p.resting) continue;
+      p.velocity += fall * seconds;
+      const glm::vec2 from(p.position);
+      const glm::vec2 reach = glm::abs(glm::vec2(p.velocity)) * seconds + Lift(p.size);
+      lo = glm::min(lo, from - reach);
+      hi = glm::max(hi, from + reach);
+    }
+    if (lo.x <= hi.x) MoveAllColliding(seconds, lo, hi);  // some move
+  }
+  if (died) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 void ParticleSystem::Draw(DrawContext& context, const CameraView& view) {

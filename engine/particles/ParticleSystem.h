@@ -134,11 +134,12 @@ class ParticleSystem final : public Renderer {
 
  private:
   void EmitBursts(float from, float to);
-  // Moves every particle that is not resting by its velocity over `seconds`, landing on the
-  // colliders of collidesWith; their rays stay between `lo` and `hi` (world units).
+  // Ages the live particles by `seconds`, moves those that are not resting and drops the dead.
+  void Move(float seconds);
+  // Moves every live particle that is not resting by its velocity over `seconds`, stopping it
+  // on the first collider of collidesWith in the way; their rays stay between `lo` and `hi`
+  // (world units).
   void MoveAllColliding(float seconds, glm::vec2 lo, glm::vec2 hi);
-  // Moves `p` by `step`, stopping it on the first collider in the way.
-  void MoveColliding(const RaycastBatch& rays, Particle& p, glm::vec3 step) const;
 
   std::vector<Particle> particles_;
   std::unique_ptr<RaycastBatch> rays_;  // kept from step to step while particles collide

@@ -457,31 +457,36 @@ void RaycastBatch::Cover(const Bounds& region, float slack) {
   world.SyncTransforms();
   const QueryFilter filter = FilterFor(world, layerMask_, triggers_);
   const b2AABB box = SearchBox(region, 0.0f);
-  auto add = [this](b2Fixture* fixture, Collider* collider, const b2AABB& b, int children) {
+  const WorldCore::QueryFixtures& fixtures = world.FixturesOf(layerMask_, filter.triggers);
+  // `sides` of a static polygon come from the world's list; a moving one's are found now.
+  auto add = [this, &fixtures](b2Fixture* fixture, Collider* collider, const b2AABB& b,
+                               int children, const WorldCore::QueryFixture* listed) {
     if (candidates_.size() == kMaxCandidates) {
       crowded_ = true;
       return;
     }
-    Candidate candidate{
-        fixture,  collider, Box{b.lowerBound.x, b.lowerBound.y, b.upperBound.x, b.upperBound.y},
-        children, 0,        0};
-    if (children == 1 && fixture->GetType() == b2Shape::e_polygon) {
-      // Its sides in the world, for the landing rays.
-      const auto& polygon = *static_cast<const b2PolygonShape*>(fixture->GetShape());
-      const b2Transform& xf = fixture->GetBody()->GetTransform();
-      candidate.firstSide = static_cast<std::uint32_t>(sides_.size());
-      candidate.sides = static_cast<std::uint32_t>(polygon.m_count);
-      for (int32 i = 0; i < polygon.m_count; ++i) {
-        const b2Vec2 n = b2Mul(xf.q, polygon.m_normals[i]);
-        sides_.push_back(Side{n.x, n.y, b2Dot(n, b2Mul(xf, polygon.m_vertices[i]))});
-      }
-      // The upper sides first: rays mostly fall, and miss from above.
-      std::sort(sides_.end() - polygon.m_count, sides_.end(),
-                [](const Side& x, const Side& y) { return x.ny > y.ny; });
+    const bool still = fixture->GetBody()->GetType() == b2_staticBody;
+    const std::size_t first = sides_.size();
+    Candidate candidate{Box{FromB2(b.lowerBound.x), FromB2(b.lowerBound.y), FromB2(b.upperBound.x),
+                            FromB2(b.upperBound.y)},
+                        static_cast<std::uint32_t>(first),
+                        0,
+                        still,
+                        children,
+                        fixture,
+                        collider};
+    if (listed && still) {
+      const auto from = fixtures.sides.begin() + listed->firstSide;
+      sides_.insert(sides_.end(), from, from + listed->sides);
+      candidate.sides = listed->sides;
+    } else {
+      candidate.sides = WorldCore::AppendSides(*fixture, sides_);
     }
+    for (auto side = sides_.begin() + static_cast<std::ptrdiff_t>(first); side != sides_.end();
+         ++side)
+      side->offset = FromB2(side->offset);
     candidates_.push_back(candidate);
   };
-  const WorldCore::QueryFixtures& fixtures = world.FixturesOf(layerMask_, filter.triggers);
   const auto& list = fixtures.list;
   if (list.size() > kMaxListedFixtures) {
     Forget();
@@ -495,7 +500,7 @@ void RaycastBatch::Cover(const Bounds& region, float slack) {
           const int32 children = fixture->GetShape()->GetChildCount();
           b2AABB all = fixture->GetAABB(0);
           for (int32 child = 1; child < children; ++child) all.Combine(fixture->GetAABB(child));
-          report(fixture, c, all, children);
+          report(fixture, c, all, children, nullptr);
         }
         return !crowded;
       }
@@ -503,10 +508,12 @@ void RaycastBatch::Cover(const Bounds& region, float slack) {
     world.world().QueryAABB(&gather, box);
     if (crowded_) Forget();
     reachesRegion_ = crowded_ || !candidates_.empty();
+    allBySides_ = std::all_of(candidates_.begin(), candidates_.end(),
+                              [](const Candidate& c) { return c.sides > 0; });
     return;
   }
   auto take = [&](const WorldCore::QueryFixture& f, const b2AABB& within) {
-    if (b2TestOverlap(f.box, within)) add(f.fixture, f.collider, f.box, f.children);
+    if (b2TestOverlap(f.box, within)) add(f.fixture, f.collider, f.box, f.children, &f);
   };
   // The static ones, by their left edges: those past the box's right edge are left.
   auto takeStatics = [&](const b2AABB& within) {
@@ -537,48 +544,23 @@ void RaycastBatch::Cover(const Bounds& region, float slack) {
     takeMoving();
   }
   if (crowded_) Forget();
-  reachesRegion_ =
-      crowded_ || std::any_of(candidates_.begin(), candidates_.end(), [&box](const Candidate& c) {
-        return c.box.lowerX <= box.upperBound.x && c.box.upperX >= box.lowerBound.x &&
-               c.box.lowerY <= box.upperBound.y && c.box.upperY >= box.lowerBound.y;
-      });
+  reachesRegion_ = crowded_;
+  allBySides_ = true;
+  const glm::vec2 lower = FromB2(box.lowerBound), upper = FromB2(box.upperBound);
+  for (const Candidate& c : candidates_) {
+    reachesRegion_ = reachesRegion_ || (c.box.lowerX <= upper.x && c.box.upperX >= lower.x &&
+                                        c.box.lowerY <= upper.y && c.box.upperY >= lower.y);
+    allBySides_ = allBySides_ && c.sides > 0;
+  }
 }
 
 void RaycastBatch::Forget() {
+  allBySides_ = true;
   candidates_.clear();
   sides_.clear();
   statics_ = 0;
   staticSides_ = 0;
   staticsOf_ = 0;
-}
-
-// Inlined: it runs for most rays of a batch, and the call cost more than its loop.
-[[gnu::always_inline]] inline bool RaycastBatch::ClipBySides(const Candidate& candidate,
-                                                             b2Vec2 start, b2Vec2 end,
-                                                             float& fraction,
-                                                             glm::vec2& normal) const {
-  // The part of the segment behind every side is inside: where it begins, it enters.
-  const float dx = end.x - start.x, dy = end.y - start.y;
-  float lower = 0.0f, upper = 1.0f;
-  const Side* entered = nullptr;
-  const Side* side = sides_.data() + candidate.firstSide;
-  for (const Side* last = side + candidate.sides; side != last; ++side) {
-    const float numerator = side->offset - (side->nx * start.x + side->ny * start.y);
-    const float denominator = side->nx * dx + side->ny * dy;
-    if (denominator == 0.0f) {
-      if (numerator < 0.0f) return false;  // along the side, beyond it
-    } else if (denominator < 0.0f && numerator < lower * denominator) {
-      lower = numerator / denominator;
-      entered = side;
-    } else if (denominator > 0.0f && numerator < upper * denominator) {
-      upper = numerator / denominator;
-    }
-    if (upper < lower) return false;
-  }
-  if (!entered) return false;  // from inside: no hit
-  fraction = lower;
-  normal = glm::vec2(entered->nx, entered->ny);
-  return true;
 }
 
 RaycastBatch::Nearest RaycastBatch::FindNearest(glm::vec2 origin, glm::vec2 unit, float maxDistance,
@@ -593,16 +575,19 @@ RaycastBatch::Nearest RaycastBatch::FindNearest(glm::vec2 origin, glm::vec2 unit
   b2AABB span;
   span.lowerBound = b2Min(start, end);
   span.upperBound = b2Max(start, end);
+  const glm::vec2 far = origin + unit * maxDistance;  // the candidates are in units
+  const glm::vec2 lower = glm::min(origin, far), upper = glm::max(origin, far);
   for (const Candidate& candidate : candidates_) {
     const Box& box = candidate.box;
-    if (box.lowerX > span.upperBound.x || box.upperX < span.lowerBound.x ||
-        box.lowerY > span.upperBound.y || box.upperY < span.lowerBound.y)
+    if (box.lowerX > upper.x || box.upperX < lower.x || box.lowerY > upper.y ||
+        box.upperY < lower.y)
       continue;
     const b2Fixture& fixture = *candidate.fixture;
     if (bySides && candidate.sides > 0) {
       float fraction;
-      glm::vec2 n;
-      if (!ClipBySides(candidate, start, end, fraction, n)) continue;
+      const Side* entered = ClipBySides(candidate, origin, far - origin, fraction);
+      if (!entered) continue;
+      const glm::vec2 n(entered->nx, entered->ny);
       const float distance = HitDistance(fixture, n, fraction, maxDistance, unit);
       if (!nearest.candidate || distance < nearest.distance)
         nearest = Nearest{&candidate, n, distance};
@@ -641,8 +626,9 @@ std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const g
   return hit;
 }
 
-std::optional<RaycastBatch::Landing> RaycastBatch::Land(glm::vec2 origin, glm::vec2 unit,
-                                                        float maxDistance) const {
+std::optional<RaycastBatch::Landing> RaycastBatch::LandOther(glm::vec2 origin, glm::vec2 unit,
+                                                             float maxDistance) const {
+  static_assert(kPolygonSkin == b2_polygonRadius * kUnitsPerMeter, "Land's skin is Box2D's");
   if (crowded_ || !(maxDistance > 0.0f) || !std::isfinite(maxDistance)) {
     const auto hit = Raycast(glm::vec3(origin, 0.0f), glm::vec3(unit, 0.0f), maxDistance);
     if (!hit) return std::nullopt;
@@ -651,8 +637,7 @@ std::optional<RaycastBatch::Landing> RaycastBatch::Land(glm::vec2 origin, glm::v
   if (candidates_.empty() || !Finite(origin) || !Finite(unit)) return std::nullopt;
   const Nearest nearest = FindNearest(origin, unit, maxDistance, true);
   if (!nearest.candidate) return std::nullopt;
-  const bool still = nearest.candidate->fixture->GetBody()->GetType() == b2_staticBody;
-  return Landing{origin + unit * nearest.distance, nearest.normal, still};
+  return Landing{origin + unit * nearest.distance, nearest.normal, nearest.candidate->still};
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -8,6 +10,7 @@
 
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/RaycastHit.h"
 
 class b2Fixture;
@@ -57,23 +60,28 @@ class RaycastBatch {
   };
   // Raycast's nearest hit with only its point and normal, for a ray along `unit` (of length
   // 1): what a falling particle needs to land, without the hit's handles, and found faster
-  // (the point rounded apart by at most a few millionths of a metre).
+  // (the point rounded apart by at most a few millionths of a metre). Inline: a particle
+  // system casts one per particle each step, and most meet no collider's box.
   std::optional<Landing> Land(glm::vec2 origin, glm::vec2 unit, float maxDistance) const;
 
- private:
-  struct Box {
-    float lowerX, lowerY, upperX, upperY;  // metres
-  };
-  // A side of a polygon in the world: the points p beyond it have n . p > offset (metres).
+  // A side of a polygon in the world: the points p beyond it have n . p > offset (metres in
+  // the world's lists, see WorldCore::FixturesOf; units in a batch).
   struct Side {
     float nx, ny, offset;
   };
+
+ private:
+  // Units: the world's metres scaled by a power of two, so that nothing rounds apart.
+  struct Box {
+    float lowerX, lowerY, upperX, upperY;
+  };
   struct Candidate {
+    Box box;                         // of all its children
+    std::uint32_t firstSide, sides;  // a polygon's sides in sides_; none for other shapes
+    bool still;                      // on a static body
+    int children;
     b2Fixture* fixture;
     Collider* collider;
-    Box box;  // of all its children
-    int children;
-    std::uint32_t firstSide, sides;  // a polygon's sides in sides_; none for other shapes
   };
   struct Nearest {
     const Candidate* candidate = nullptr;  // none: the ray meets nothing
@@ -84,12 +92,20 @@ class RaycastBatch {
   // Box2D finds it, or with `bySides` a polygon's hit found from its sides in the world (the
   // same hits, rounded apart).
   Nearest FindNearest(glm::vec2 origin, glm::vec2 unit, float maxDistance, bool bySides) const;
-  // Where the ray from `start` to `end` (metres) enters a polygon candidate through its sides:
-  // the fraction of the way and the side's normal. False when it misses or starts inside.
-  bool ClipBySides(const Candidate& candidate, b2Vec2 start, b2Vec2 end, float& fraction,
-                   glm::vec2& normal) const;
+  // Where the segment from `start` along `delta` (units) enters a polygon candidate through
+  // its sides: the side it enters by, with `fraction` of the way. Null when it misses or
+  // starts inside.
+  const Side* ClipBySides(const Candidate& candidate, glm::vec2 start, glm::vec2 delta,
+                          float& fraction) const;
+  // Land for a crowded batch, an endless or empty ray, or candidates that are not all
+  // polygons of one child.
+  std::optional<Landing> LandOther(glm::vec2 origin, glm::vec2 unit, float maxDistance) const;
   // Drops every candidate (crowded or not).
   void Forget();
+
+  // How far the outline of a polygon lies outside the core that rays are tested against
+  // (units): Box2D's polygon radius.
+  static constexpr float kPolygonSkin = 0.01f * kUnitsPerMeter;
 
   // More colliders than this in the region: it counts as crowded.
   static constexpr std::size_t kMaxCandidates = 64;
@@ -102,6 +118,68 @@ class RaycastBatch {
   QueryTriggerInteraction triggers_;
   bool crowded_ = false;        // too many to test one by one
   bool reachesRegion_ = false;  // crowded, or a candidate reaches into the region
+  bool allBySides_ = true;      // every candidate is a polygon of one child
 };
+
+inline const RaycastBatch::Side* RaycastBatch::ClipBySides(const Candidate& candidate,
+                                                           glm::vec2 start, glm::vec2 delta,
+                                                           float& fraction) const {
+  // The part of the segment behind every side is inside: where it begins, it enters.
+  float lower = 0.0f, upper = 1.0f;
+  const Side* entered = nullptr;
+  const Side* side = sides_.data() + candidate.firstSide;
+  for (const Side* last = side + candidate.sides; side != last; ++side) {
+    const float numerator = side->offset - (side->nx * start.x + side->ny * start.y);
+    const float denominator = side->nx * delta.x + side->ny * delta.y;
+    if (denominator == 0.0f) {
+      if (numerator < 0.0f) return nullptr;  // along the side, beyond it
+    } else if (denominator < 0.0f && numerator < lower * denominator) {
+      lower = numerator / denominator;
+      entered = side;
+    } else if (denominator > 0.0f && numerator < upper * denominator) {
+      upper = numerator / denominator;
+    }
+    if (upper < lower) return nullptr;
+  }
+  fraction = lower;
+  return entered;  // null from inside: no hit
+}
+
+inline std::optional<RaycastBatch::Landing> RaycastBatch::Land(glm::vec2 origin, glm::vec2 unit,
+                                                               float maxDistance) const {
+  // One test for every value: a sum is finite only when they all are (or it overflowed,
+  // which the other path sorts out).
+  if (crowded_ || !allBySides_ || !(maxDistance > 0.0f) ||
+      !std::isfinite(origin.x + origin.y + unit.x + unit.y + maxDistance))
+    return LandOther(origin, unit, maxDistance);
+  if (candidates_.empty()) return std::nullopt;
+  const glm::vec2 end = origin + unit * maxDistance;
+  const glm::vec2 delta = end - origin;
+  if (!(glm::dot(delta, delta) > 0.0f)) return std::nullopt;
+  const glm::vec2 lower = glm::min(origin, end), upper = glm::max(origin, end);
+  const Candidate* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  glm::vec2 nearestNormal(0.0f);
+  for (const Candidate& candidate : candidates_) {
+    const Box& box = candidate.box;
+    if (box.lowerX > upper.x || box.upperX < lower.x || box.lowerY > upper.y ||
+        box.upperY < lower.y)
+      continue;
+    float fraction;
+    const Side* entered = ClipBySides(candidate, origin, delta, fraction);
+    if (!entered) continue;
+    const glm::vec2 normal(entered->nx, entered->ny);
+    // The ray met the polygon's core; the outline lies one skin further out.
+    const float facing = std::max(std::abs(glm::dot(normal, unit)), 0.25f);
+    const float distance = std::max(0.0f, fraction * maxDistance - kPolygonSkin / facing);
+    if (!nearest || distance < nearestDistance) {
+      nearest = &candidate;
+      nearestDistance = distance;
+      nearestNormal = normal;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  return Landing{origin + unit * nearestDistance, nearestNormal, nearest->still};
+}
 
 }  // namespace engine

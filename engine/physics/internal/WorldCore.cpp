@@ -159,6 +159,7 @@ const WorldCore::QueryFixtures& WorldCore::FixturesOf(std::uint32_t mask, bool t
   cache.steppedAt = steps_;
   cache.fixtures.version = versions.fetch_add(1, std::memory_order_relaxed) + 1;
   list.clear();
+  cache.fixtures.sides.clear();
   std::vector<QueryFixture> moving;
   for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled()) continue;  // no proxies: queries do not see it
@@ -168,7 +169,12 @@ const WorldCore::QueryFixtures& WorldCore::FixturesOf(std::uint32_t mask, bool t
       Collider* c = ColliderOf(*f);
       if (!c || !((mask >> c->gameObject().layer()) & 1u)) continue;
       const int32 children = f->GetShape()->GetChildCount();
-      into.push_back(QueryFixture{f, c, BoxOf(*f, children), children});
+      QueryFixture entry{f, c, BoxOf(*f, children), children};
+      if (&into == &list) {
+        entry.firstSide = static_cast<std::uint32_t>(cache.fixtures.sides.size());
+        entry.sides = AppendSides(*f, cache.fixtures.sides);
+      }
+      into.push_back(entry);
     }
   }
   std::stable_sort(list.begin(), list.end(), [](const QueryFixture& a, const QueryFixture& b) {
@@ -177,6 +183,20 @@ const WorldCore::QueryFixtures& WorldCore::FixturesOf(std::uint32_t mask, bool t
   cache.fixtures.firstMoving = list.size();
   list.insert(list.end(), moving.begin(), moving.end());
   return cache.fixtures;
+}
+
+std::uint32_t WorldCore::AppendSides(const b2Fixture& fixture,
+                                     std::vector<RaycastBatch::Side>& sides) {
+  if (fixture.GetType() != b2Shape::e_polygon) return 0;
+  const auto& polygon = *static_cast<const b2PolygonShape*>(fixture.GetShape());
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  for (int32 i = 0; i < polygon.m_count; ++i) {
+    const b2Vec2 n = b2Mul(xf.q, polygon.m_normals[i]);
+    sides.push_back(RaycastBatch::Side{n.x, n.y, b2Dot(n, b2Mul(xf, polygon.m_vertices[i]))});
+  }
+  std::sort(sides.end() - polygon.m_count, sides.end(),
+            [](const RaycastBatch::Side& x, const RaycastBatch::Side& y) { return x.ny > y.ny; });
+  return static_cast<std::uint32_t>(polygon.m_count);
 }
 
 Collider* WorldCore::ColliderOf(b2Fixture& fixture) {

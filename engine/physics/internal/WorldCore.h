@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastBatch.h"
 #include "engine/physics/internal/ContactDispatcher.h"
 #include "engine/physics/internal/ContactRecorder.h"
 #include "engine/physics/internal/LayerFilter.h"
@@ -78,12 +79,14 @@ class WorldCore final : private b2DestructionListener {
   void Step(float dt);
 
   // A fixture that a query may report, with its collider, the box of all its children
-  // (metres) and their count.
+  // (metres) and their count; for a static polygon of one child, its sides in `sides` of the
+  // list.
   struct QueryFixture {
     b2Fixture* fixture;
     Collider* collider;
     b2AABB box;
     int children;
+    std::uint32_t firstSide = 0, sides = 0;
   };
   // Every fixture of an enabled body whose collider is on a layer of `mask` (sensors only
   // with `triggers`), as of now: those of static bodies first, by the left edge of their
@@ -92,12 +95,18 @@ class WorldCore final : private b2DestructionListener {
   // date. Call SyncTransforms first.
   struct QueryFixtures {
     std::vector<QueryFixture> list;
+    std::vector<RaycastBatch::Side> sides;  // of the static polygons, the upper ones first
     std::size_t firstMoving = 0;  // list[firstMoving...] are on bodies that are not static
     // Names this making of the list, in every world: while it is the same, so are the
     // fixtures and the boxes of list[0...firstMoving).
     std::uint64_t version = 0;
   };
   const QueryFixtures& FixturesOf(std::uint32_t mask, bool triggers);
+
+  // Appends the sides of a polygon fixture of one child as it is in the world, the upper
+  // ones first (rays mostly fall, and miss from above); their count (0: not such a polygon).
+  static std::uint32_t AppendSides(const b2Fixture& fixture,
+                                   std::vector<RaycastBatch::Side>& sides);
 
   static Collider* ColliderOf(b2Fixture& fixture);
   // The body's mass data for a given mass, the shapes giving the centre and the inertia

@@ -232,7 +232,10 @@ TEST_F(QueryTest, BatchedRaysAnswerAsSingleRays) {
       {{9.0f, 0.0f}, {0.0f, 0.0f}, 1.0f},    {{16.0f, 0.0f}, {-1.0f, 0.0f}, 0.4f},
   };
   const Bounds region{{8.0f, 0.0f, 0.0f}, {9.0f, 6.0f, 0.0f}};
-  for (const std::uint32_t mask : {kAll, (1u << kMiddle) | 1u, 1u << kFar})
+  // The last two hold polygons only, which landing rays test by their sides (a static one,
+  // and a body's whose sides are found for each batch).
+  for (const std::uint32_t mask :
+       {kAll, (1u << kMiddle) | 1u, (1u << kMiddle) | (1u << kFar), 1u << kFar})
     for (const auto triggers :
          {QueryTriggerInteraction::Collide, QueryTriggerInteraction::Ignore}) {
       const RaycastBatch batch(region, mask, triggers);
@@ -380,6 +383,12 @@ TEST_F(QueryTest, AKeptBatchAnswersAsABatchMadeNow) {
   GameObject::Find("floor")->GetComponent<Collider>()->SetEnabled(true);
   compare(Bounds{{30.0f, 2.0f, 0.0f}, {4.0f, 3.0f, 0.0f}}, "far off, beyond the floor");
   compare(region, "back");
+  // A shape that is not a polygon among them, then gone again.
+  GameObject& ball = Ball("ball", {1.0f, 2.5f}, 0.5f);
+  ball.SetLayer(kNear);
+  compare(region, "a ball among the polygons");
+  ball.GetComponent<Collider>()->SetEnabled(false);
+  compare(region, "the ball disabled");
   // Pebbles crowd the slack around the region, not the region.
   for (int i = 0; i < 80; ++i)
     Ball("pebble", {5.5f + 0.02f * static_cast<float>(i), 2.0f}, 0.01f).SetLayer(kNear);
