@@ -9,7 +9,11 @@
 namespace engine {
 
 Component::Component() : Object("") {}
-Component::~Component() = default;
+Component::~Component() {
+  // Deleted with the engine that runs it current (a flush, a scene switch, the engine's end).
+  constexpr std::uint8_t kListed = kPhaseFixedUpdate | kPhaseUpdate | kPhaseLateUpdate;
+  if ((phases_ & kListed) && gameObject_ && Engine::exists()) Engine::Current().Unlist(*this);
+}
 
 Transform& Component::transform() const {
   return gameObject_->transform();
@@ -18,6 +22,7 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  ++activityChanges_;
   if (gameObject_) Engine::Current().ComponentEnabledChanged(*this);
 }
 
@@ -38,7 +43,7 @@ void Component::StopCoroutine(RoutineHandle handle) {
 }
 
 void Component::StopAllCoroutines() {
-  Engine::Current().StopRoutinesOf(id());
+  Engine::Current().StopRoutinesOf(*this);
 }
 
 TimerHandle Component::Invoke(std::string key, std::function<void()> call, float delaySeconds) {

@@ -51,6 +51,11 @@ class Component : public Object {
 
   // The component's readable type name ("GameController"), for logs and lookups.
   std::string_view typeName() const;
+  // Counts, since launch, the changes of which components take part in the frame: a
+  // component enabled or disabled, an object's activeInHierarchy flipping, a component marked
+  // for destroy apart from its object. Whoever keeps state on them can tell nothing changed.
+  static std::uint64_t activityChanges() { return activityChanges_; }
+
   // Whether its type overrides one of the given phases' callbacks (ComponentPhase bits).
   bool takesPart(std::uint8_t phases) const { return (phases_ & phases) != 0; }
 
@@ -103,6 +108,8 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  std::uint32_t routines_ = 0;  // its routines not yet stopped (the engine keeps the count)
+  static inline std::uint64_t activityChanges_ = 0;
 };
 
 }  // namespace engine

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-Engine* g_current = nullptr;
-
 Component* ResolveComponent(ObjectId id) {
   return static_cast<Component*>(ObjectRegistry::Resolve(id));
 }
@@ -27,8 +25,8 @@ Engine::RoutineEntry::~RoutineEntry() {
 Engine::Engine()
     : activeScene_(std::make_unique<Scene>("Untitled", -1)),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
-      previous_(g_current) {
-  g_current = this;
+      previous_(current_) {
+  current_ = this;
 }
 
 Engine::~Engine() {
@@ -40,30 +38,25 @@ Engine::~Engine() {
     list->clear();
   routines_.clear();
   timers_.clear();
+  // Every component goes now: none needs to leave the phase lists one by one.
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
   activeScene_.reset();
   persistentScene_.reset();
   systems_.clear();
-  g_current = previous_;
-}
-
-Engine& Engine::Current() {
-  return *g_current;
+  current_ = previous_;
 }
 
 void Engine::LogFailure(const Component& component, const char* what, const char* message) {
   Log::Error("{}.{} on '{}' failed: {}", component.typeName(), what, component.gameObject().name(),
              message);
 }
-bool Engine::exists() {
-  return g_current != nullptr;
-}
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
 void Engine::OnComponentAttached(Component& c) {
-  if (c.phases_ & kPhaseFixedUpdate) fixedUpdaters_.push_back(c.id());
-  if (c.phases_ & kPhaseUpdate) updaters_.push_back(c.id());
-  if (c.phases_ & kPhaseLateUpdate) lateUpdaters_.push_back(c.id());
+  if (c.phases_ & kPhaseFixedUpdate) fixedUpdaters_.push_back(&c);
+  if (c.phases_ & kPhaseUpdate) updaters_.push_back(&c);
+  if (c.phases_ & kPhaseLateUpdate) lateUpdaters_.push_back(&c);
   if (building())
     pendingWake_.push_back(c.id());
   else
@@ -93,7 +86,7 @@ void Engine::CallEnable(Component& c) {
 
 void Engine::CallDisable(Component& c) {
   c.enabledCalled_ = false;
-  StopRoutinesOf(c.id());
+  StopRoutinesOf(c);
   SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -142,6 +135,7 @@ void Engine::MarkDestroy(Object& object) {
     }
   } else {
     object.pendingDestroy_ = true;
+    ++Component::activityChanges_;
   }
   destroyQueue_.push_back(object.id());
 }
@@ -217,7 +211,10 @@ void Engine::FixedStep() {
 
 void Engine::RunStarts() {
   while (!pendingStart_.empty()) {
+    // Take the list, leaving the spare one (empty, with its memory) to collect new starts.
     std::vector<ObjectId> ids;
+    ids.swap(startScratch_);
+    ids.clear();
     ids.swap(pendingStart_);
     for (ObjectId id : ids) {
       Component* c = ResolveComponent(id);
@@ -225,28 +222,32 @@ void Engine::RunStarts() {
       c->started_ = true;
       SafeCall(*c, "Start", [&] { c->Start(); });
     }
+    startScratch_.swap(ids);
+  }
+}
+
+// One phase over its list: the checks are those of isActiveAndEnabled, read in place, and the
+// call is made directly (the phase is known here, not tested per component).
+template <class Call>
+void Engine::RunPhaseList(const std::vector<Component*>& list, const char* what, Call call) {
+  const std::size_t count = list.size();  // those added during the pass wait for the next
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_ || c->pendingDestroy() || !c->enabled_ ||
+        !c->gameObject_->activeInHierarchy())
+      continue;
+    SafeCall(*c, what, [&] { call(*c); });
   }
 }
 
 void Engine::RunPhase(std::uint8_t phase) {
-  std::vector<ObjectId>& list = phase == kPhaseFixedUpdate ? fixedUpdaters_
-                                : phase == kPhaseUpdate    ? updaters_
-                                                           : lateUpdaters_;
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = ResolveComponent(list[i]);
-    if (!c || !c->started_ || c->pendingDestroy() || !c->isActiveAndEnabled()) continue;
-    switch (phase) {
-      case kPhaseFixedUpdate:
-        SafeCall(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        break;
-      case kPhaseUpdate:
-        SafeCall(*c, "Update", [&] { c->Update(); });
-        break;
-      default:
-        SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
-        break;
-    }
+  switch (phase) {
+    case kPhaseFixedUpdate:
+      return RunPhaseList(fixedUpdaters_, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    case kPhaseUpdate:
+      return RunPhaseList(updaters_, "Update", [](Component& c) { c.Update(); });
+    default:
+      return RunPhaseList(lateUpdaters_, "LateUpdate", [](Component& c) { c.LateUpdate(); });
   }
 }
 
@@ -266,14 +267,13 @@ void Engine::FlushDestroyed() {
     for (ObjectId id : queue) {
       Object* object = ObjectRegistry::Resolve(id);
       if (!object) continue;
-      listsDirty_ = true;
       if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyNow(*go);
         continue;
       }
       auto* c = static_cast<Component*>(object);
       if (c->enabledCalled_) CallDisable(*c);
-      StopRoutinesOf(c->id());
+      StopRoutinesOf(*c);
       if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
       auto& list = c->gameObject().components_;
       std::erase_if(list, [c](const auto& p) { return p.get() == c; });
@@ -292,7 +292,7 @@ void Engine::CallDestroyCallbacks(GameObject& object) {
     Component* c = ref.get();
     if (!c) continue;
     if (c->enabledCalled_) CallDisable(*c);
-    StopRoutinesOf(c->id());
+    StopRoutinesOf(*c);
     if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
   std::vector<Ref<GameObject>> kids;
@@ -307,11 +307,20 @@ void Engine::DestroyNow(GameObject& object) {
   owned.reset();
 }
 
+void Engine::Unlist(Component& c) {
+  // Searched from the end: the components deleted most often are the ones made last.
+  auto drop = [&c](std::vector<Component*>& list) {
+    const auto it = std::find(list.rbegin(), list.rend(), &c);
+    if (it != list.rend()) *it = nullptr;
+  };
+  if (c.phases_ & kPhaseFixedUpdate) drop(fixedUpdaters_);
+  if (c.phases_ & kPhaseUpdate) drop(updaters_);
+  if (c.phases_ & kPhaseLateUpdate) drop(lateUpdaters_);
+  listsDirty_ = true;
+}
+
 void Engine::CompactPhaseLists() {
-  auto dead = [](ObjectId id) { return ObjectRegistry::Resolve(id) == nullptr; };
-  std::erase_if(fixedUpdaters_, dead);
-  std::erase_if(updaters_, dead);
-  std::erase_if(lateUpdaters_, dead);
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
   listsDirty_ = false;
 }
 
@@ -331,6 +340,7 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
   const RoutineHandle handle{entry->id};
   RoutineEntry* raw = entry.get();
   routines_.push_back(std::move(entry));
+  ++owner.routines_;
   if (Advance(*raw))
     Park(*raw);
   else
@@ -343,9 +353,11 @@ void Engine::StopRoutine(RoutineHandle handle) {
     if (e->id == handle.id) Stop(*e);
 }
 
-void Engine::StopRoutinesOf(ObjectId owner) {
+void Engine::StopRoutinesOf(Component& owner) {
+  if (owner.routines_ == 0) return;  // most components never start one
+  const ObjectId id = owner.id();
   for (auto& e : routines_)
-    if (e->owner == owner) Stop(*e);
+    if (e->owner == id) Stop(*e);
 }
 
 bool Engine::Advance(RoutineEntry& entry) {
@@ -516,8 +528,10 @@ void Engine::RunRoutines(WaitKind phase) {
 }
 
 void Engine::Stop(RoutineEntry& entry) {
+  if (entry.stopped) return;
   entry.stopped = true;
   routinesToSweep_ = true;
+  if (Component* owner = ResolveComponent(entry.owner)) --owner->routines_;
 }
 
 void Engine::SweepRoutines() {

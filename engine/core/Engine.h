@@ -45,8 +45,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
-  static bool exists();
+  static Engine& Current() { return *current_; }
+  static bool exists() { return current_ != nullptr; }
 
   // Runs one frame that took `realDeltaSeconds` of real time: fixed steps, Update, routines,
   // timers, systems, LateUpdate, render, end-of-frame routines, then the one flush of
@@ -131,7 +131,7 @@ class Engine {
   void CallEnable(Component& component);
   void CallDisable(Component& component);
   void MarkDestroy(Object& object);
-  void StopRoutinesOf(ObjectId owner);
+  void StopRoutinesOf(Component& owner);
 
   // Routines.
   RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -154,6 +154,9 @@ class Engine {
   // Frame phases.
   void RunStarts();
   void RunPhase(std::uint8_t phase);
+  template <class Call>
+  void RunPhaseList(const std::vector<Component*>& list, const char* what, Call call);
+  void Unlist(Component& component);  // from the phase lists, as it is deleted
   void FixedStep();
   void Flush();
   void FlushDestroyed();
@@ -171,7 +174,12 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> systemsBySlot_;  // by TypeSlot<EngineSystem>
 
-  std::vector<ObjectId> fixedUpdaters_, updaters_, lateUpdaters_, pendingStart_;
+  // The components of each phase, in the order they were added. A component leaves them
+  // when it is deleted (its entry reads null until the next flush sweeps it), so a pass
+  // reads its components without looking their ids up.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  std::vector<ObjectId> pendingStart_;
+  std::vector<ObjectId> startScratch_;  // the other list of RunStarts, kept for its memory
   std::vector<ObjectId> pendingWake_;
   std::vector<ObjectId> destroyQueue_;
   int buildDepth_ = 0;
@@ -193,6 +201,7 @@ class Engine {
   Event<Scene&> sceneLoaded_;
   bool listsDirty_ = false;
   Engine* previous_ = nullptr;
+  static inline Engine* current_ = nullptr;
 };
 
 // Defers the wake of components added while it is open until the outermost scope closes,

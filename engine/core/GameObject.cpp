@@ -1,12 +1,20 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/ContactListeners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+// Room made at once for the components of an object: most have a few, and growing the list
+// one by one costs an allocation each time it doubles.
+constexpr std::size_t kUsualComponents = 4;
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
@@ -19,6 +27,7 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
   GameObject* object = owned.get();
+  object->components_.reserve(kUsualComponents);
   if (parent) {
     GameObject& p = parent->gameObject();
     object->parent_ = &p;
@@ -63,6 +72,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
+    ++Component::activityChanges_;
     Engine::Current().ActivationChanged(*this);
   }
   // Children are visited on a copy of their ids: callbacks may restructure the tree.
@@ -90,12 +100,14 @@ void GameObject::AwakeNow() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+  // Searched from the end: the objects destroyed most often (effects, debris) are the ones
+  // made last, at the end of a long list of roots.
   auto take = [this](std::vector<std::unique_ptr<GameObject>>& list) {
     auto it =
-        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return std::unique_ptr<GameObject>();
+        std::find_if(list.rbegin(), list.rend(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.rend()) return std::unique_ptr<GameObject>();
     std::unique_ptr<GameObject> owned = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     return owned;
   };
   if (parent_) return take(parent_->children_);

@@ -110,6 +110,25 @@ TEST_F(LifecycleTest, ObjectsAddedAndDestroyedDuringUpdate) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, DeletedComponentsLeaveThePhasesAndTheRestKeepTheirOrder) {
+  Time::SetFixedDeltaTime(1.0f);  // no fixed steps in these frames
+  Recorder* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    made[i] = &GameObject::Create("r")->AddComponent<Recorder>();
+    made[i]->label = std::string(1, static_cast<char>('a' + i));
+  }
+  Frames(1);
+  Object::Destroy(&made[1]->gameObject());  // with its object
+  Object::Destroy(made[2]);                 // on its own
+  Frames(1);
+  // Made after the flush, perhaps where a deleted one was.
+  GameObject::Create("d")->AddComponent<Recorder>().label = "d";
+  g_calls.clear();
+  Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"d.Start", "a.Update", "d.Update", "a.LateUpdate",
+                                               "d.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, HandlesReadNoneOnlyAfterTheFlush) {
   GameObject* o = GameObject::Create("a");
   Recorder& r = o->AddComponent<Recorder>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,13 @@ TEST_F(RoutineTest, RoutinesEndWithTheirOwner) {
     Relaunch();
     runner_ = nullptr;
     Runner& r = runner();
+    // Its other routines, one ended on its own and one stopped by handle, leave this one
+    // still to be stopped with the owner.
+    r.StartCoroutine(r.GameWait(0.0f));
+    r.StopCoroutine(r.StartCoroutine(r.Forever()));
     r.StartCoroutine(r.Forever());
     Frames(1);
+    ASSERT_NE(std::find(r.log.begin(), r.log.end(), "end"), r.log.end()) << c.what;
     const std::size_t before = r.log.size();
     c.end(r);
     Frames(3);
