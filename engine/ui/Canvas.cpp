@@ -8,6 +8,14 @@
 
 namespace engine {
 
+// A canvas made or gone changes what the layout reaches.
+Canvas::Canvas() {
+  RectTransform::CountLayoutChange();
+}
+Canvas::~Canvas() {
+  RectTransform::CountLayoutChange();
+}
+
 bool Canvas::isRootCanvas() const {
   const GameObject* p = gameObject().parent();
   return !p || !p->GetComponentInParent<Canvas>(true);

@@ -16,6 +16,9 @@ class Canvas final : public Component {
   int sortingOrder = 0;
   bool overrideSorting = false;
 
+  Canvas();
+  ~Canvas() override;
+
   // Screen pixels per canvas unit (1 for a nested canvas's own units: it inherits).
   float scaleFactor() const { return scaleFactor_; }
   // True when this canvas has no canvas above it.

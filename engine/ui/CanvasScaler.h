@@ -23,6 +23,16 @@ class CanvasScaler final : public Component {
 
   // Refits its root canvas at once.
   void Awake() override;
+
+ private:
+  // The last answer of ScaleWithScreenSize and what it was worked out from.
+  struct Answer {
+    glm::vec2 screen{-1.0f};
+    glm::vec2 reference{0.0f};
+    float match = 0.0f;
+    float scale = 1.0f;
+  };
+  mutable Answer last_;
 };
 
 }  // namespace engine

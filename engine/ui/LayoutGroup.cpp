@@ -8,6 +8,14 @@
 
 namespace engine {
 
+// A layout group made or gone changes what the layout does.
+LayoutGroup::LayoutGroup() {
+  RectTransform::CountLayoutChange();
+}
+LayoutGroup::~LayoutGroup() {
+  RectTransform::CountLayoutChange();
+}
+
 std::vector<RectTransform*> LayoutGroup::Children(const RectTransform& self) {
   std::vector<RectTransform*> out;
   for (const auto& child : self.gameObject().children()) {

@@ -25,6 +25,9 @@ class LayoutGroup : public Component {
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+  LayoutGroup();
+  ~LayoutGroup() override;
+
   virtual void Apply(RectTransform& self) = 0;
 
  protected:

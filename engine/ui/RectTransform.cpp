@@ -108,18 +108,21 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   const glm::vec2 kept = anchoredPosition();
   anchorMin_ = min;
   anchorMax_ = max;
+  CountLayoutChange();
   MoveTo(kept);
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
   const glm::vec2 kept = anchoredPosition();
   pivot_ = pivot;
+  CountLayoutChange();
   MoveTo(kept);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) {
   const glm::vec2 kept = anchoredPosition();
   sizeDelta_ = size;
+  CountLayoutChange();
   MoveTo(kept);
 }
 
@@ -135,6 +138,7 @@ void RectTransform::SetOffsetMin(glm::vec2 offset) {
   const glm::vec2 change = offset - offsetMin();
   const glm::vec2 anchored = anchoredPosition() + change * (glm::vec2(1.0f) - pivot_);
   sizeDelta_ -= change;
+  CountLayoutChange();
   MoveTo(anchored);
 }
 
@@ -142,6 +146,7 @@ void RectTransform::SetOffsetMax(glm::vec2 offset) {
   const glm::vec2 change = offset - offsetMax();
   const glm::vec2 anchored = anchoredPosition() + change * pivot_;
   sizeDelta_ += change;
+  CountLayoutChange();
   MoveTo(anchored);
 }
 

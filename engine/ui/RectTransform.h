@@ -21,6 +21,9 @@ class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 
+  RectTransform() { CountLayoutChange(); }
+  ~RectTransform() override { CountLayoutChange(); }
+
   // A new active object under `parent` (none: a root) with a RectTransform.
   static RectTransform& Create(std::string name, Transform* parent = nullptr);
 
@@ -69,6 +72,12 @@ class RectTransform final : public Component {
   // The parent's RectTransform, or null at a root or under a plain object.
   RectTransform* parentRect() const;
 
+  // Counts, since launch, the changes that can move what the frame's layout places: a
+  // RectTransform, canvas or layout group made or gone, anchors, pivot or size set. With the
+  // parent moves and the activity changes of the core, a layout can tell nothing changed.
+  static std::uint64_t layoutChanges() { return layoutChanges_; }
+  static void CountLayoutChange() { ++layoutChanges_; }
+
   // Brings the Transform's local position up to date with the parent's rectangle (the
   // canvas calls this once a frame, parents before children).
   void Sync();
@@ -90,6 +99,7 @@ class RectTransform final : public Component {
   glm::vec2 placedRef_{0.0f};
   ObjectId placedParent_;
   bool placed_ = false;
+  static inline std::uint64_t layoutChanges_ = 0;
 };
 
 }  // namespace engine

@@ -25,6 +25,14 @@ bool Usable(const Component& c) {
   return c.enabled() && !c.pendingDestroy();
 }
 
+// The live component of type T with that id, from a list that holds only T's ids (an id never
+// names another object, so no cast needs testing).
+template <class T>
+T* Listed(ObjectId id) {
+  auto* c = static_cast<T*>(ObjectRegistry::Resolve(id));
+  return c && !c->pendingDestroy() ? c : nullptr;
+}
+
 }  // namespace
 
 UiSystem::UiSystem() : events_([this](glm::vec2 p) { return Raycast(p); }) {}
@@ -59,28 +67,45 @@ void UiSystem::Layout() {
   listed_ = false;
 }
 
+UiSystem::LayoutInputs UiSystem::CurrentLayoutInputs(glm::vec2 screen) const {
+  return LayoutInputs{screen, RectTransform::layoutChanges(), Component::activityChanges(),
+                      Transform::parentChanges(), canvases_.size()};
+}
+
 void UiSystem::Walk(bool listing) {
   items_.clear();
   modalActive_ = false;
   std::vector<Canvas*> roots;
+  roots.swap(roots_);  // the member keeps the memory; a walk does not start another
+  roots.clear();
   for (ObjectId id : canvases_)
-    if (Canvas* c = ObjectRegistry::ResolveLive<Canvas>(id);
-        c && c->isActiveAndEnabled() && c->isRootCanvas())
+    if (Canvas* c = Listed<Canvas>(id); c && c->isActiveAndEnabled() && c->isRootCanvas())
       roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+  // Usually in order already; a stable sort would take memory for its buffer every frame.
+  if (!std::is_sorted(roots.begin(), roots.end(), byOrder))
+    std::stable_sort(roots.begin(), roots.end(), byOrder);
   const glm::vec2 screen = RenderSystem::Ensure().screenSize();
-  for (Canvas* canvas : roots) {
-    canvas->FitScreen(screen);
-    UiBranch branch;
-    branch.canvasScale = canvas->scaleFactor();
-    branch.sortingOrder = canvas->sortingOrder;
-    const ModalLayer* modal = canvas->gameObject().GetComponent<ModalLayer>();
-    branch.modal = modal && modal->enabled();
-    modalActive_ = modalActive_ || branch.modal;
-    Visit(canvas->gameObject(), branch, true, nullptr, listing);
+  // Each root fits the screen first (its scaler's fields are plain members, read every
+  // frame); a fit that changes a root's rectangle counts as a layout change.
+  for (Canvas* canvas : roots) canvas->FitScreen(screen);
+  // Laying out again what nothing has moved since the last walk would place everything where
+  // it is: the walk is left out, unless a layout group was met (what it reads has no count).
+  const bool unchanged = laidOut_ && !layoutGroupMet_ && *laidOut_ == CurrentLayoutInputs(screen);
+  if (listing || !unchanged) {
+    layoutGroupMet_ = false;
+    for (Canvas* canvas : roots) {
+      UiBranch branch;
+      branch.canvasScale = canvas->scaleFactor();
+      branch.sortingOrder = canvas->sortingOrder;
+      const ModalLayer* modal = canvas->gameObject().GetComponent<ModalLayer>();
+      branch.modal = modal && modal->enabled();
+      modalActive_ = modalActive_ || branch.modal;
+      Visit(canvas->gameObject(), branch, true, nullptr, listing);
+    }
+    laidOut_ = CurrentLayoutInputs(screen);
   }
+  roots_.swap(roots);
   if (!listing) return;
   std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
     if (a.branch.modal != b.branch.modal) return !a.branch.modal;
@@ -154,6 +179,7 @@ void UiSystem::Visit(GameObject& object, UiBranch branch, bool root, const Rect*
     item.bounds = &placed == rect ? rect->WorldRectOf(own) : placed.worldRect();
   }
   if (layout && rect) {
+    layoutGroupMet_ = true;
     Engine::SafeCall(*layout, "layout", [&] { layout->Apply(*rect); });
     own = ownRect();  // the layout may have sized it
   }
@@ -192,7 +218,7 @@ void UiSystem::RunGui() {
   guiButtons_.clear();
   guiCommands_.clear();
   for (std::size_t i = 0; i < guis_.size(); ++i) {
-    GuiBehaviour* gui = ObjectRegistry::ResolveLive<GuiBehaviour>(guis_[i]);
+    GuiBehaviour* gui = Listed<GuiBehaviour>(guis_[i]);
     if (!gui || !gui->isActiveAndEnabled()) continue;
     Engine::SafeCall(*gui, "OnGUI", [&] { gui->OnGUI(); });
   }
@@ -252,6 +278,8 @@ void UiSystem::EndOfFrame() {
   // The frame's flush may have destroyed listed graphics: the list goes with the frame.
   items_.clear();
   listed_ = false;
+  if (sweptAt_ == ObjectRegistry::goneCount()) return;  // every listed object lives
+  sweptAt_ = ObjectRegistry::goneCount();
   std::erase_if(canvases_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
   std::erase_if(guis_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
 }

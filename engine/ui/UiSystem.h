@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+class Canvas;
 class DrawContext;
 class GameObject;
 class Graphic;
@@ -92,6 +95,17 @@ class UiSystem final : public EngineSystem {
   void EndOfFrame() override;
 
  private:
+  // What a layout walk depends on beyond the fields of the layout groups: the screen, the
+  // counts of rectangle, activity and parent changes, and the canvases.
+  struct LayoutInputs {
+    glm::vec2 screen{0.0f};
+    std::uint64_t rects = 0;
+    std::uint64_t activity = 0;
+    std::uint64_t parents = 0;
+    std::size_t canvases = 0;
+    friend bool operator==(const LayoutInputs&, const LayoutInputs&) = default;
+  };
+  LayoutInputs CurrentLayoutInputs(glm::vec2 screen) const;
   // Fits and lays out every canvas, without listing its graphics.
   void Layout();
   // The walk of Refresh and Layout over the root canvases: `listing` makes the list too.
@@ -107,6 +121,10 @@ class UiSystem final : public EngineSystem {
   EventSystem events_;
   std::vector<ObjectId> canvases_;
   std::vector<ObjectId> guis_;
+  std::vector<Canvas*> roots_;           // the walk's list of root canvases, kept for its memory
+  std::optional<LayoutInputs> laidOut_;  // as of the last walk's end
+  bool layoutGroupMet_ = false;          // the last walk applied a layout group
+  std::uint64_t sweptAt_ = ~std::uint64_t{0};  // ObjectRegistry::goneCount at the last sweep
   std::vector<UiDrawItem> items_;
   bool listed_ = false;  // items_ were made this frame (their graphics are alive)
   bool modalActive_ = false;

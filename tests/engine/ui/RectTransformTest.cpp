@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Transform.h"
@@ -189,6 +190,66 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndNativeSize) {
   image.sprite = engine::Sprite::Create(engine::Texture::Create(64, 32), {0.5f, 0.5f}, 50.0f);
   image.SetNativeSize();
   EXPECT_EQ(r.rect().size(), glm::vec2(128, 64));  // 64 x 32 pixels at 50 pixels per unit
+}
+
+// The frame's layout leaves out a walk when nothing it depends on has changed since the last
+// one; each change below must still reach the corner pinned to its panel's top right.
+TEST_F(RectTransformTest, TheFrameLayoutFollowsEveryChangeItDependsOn) {
+  struct Scene {
+    RectTransform* panel;
+    RectTransform* corner;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> hide;    // before the change (nothing: the change alone)
+    std::function<void(Scene&)> change;  // while hidden, a walk or two pass
+    std::function<void(Scene&)> reveal;  // what alone must bring the layout up to date
+  };
+  auto resize = [](Scene& s) { s.panel->SetSizeDelta({600, 300}); };
+  auto nothing = [](Scene&) {};
+  const Case cases[] = {
+      {"a parent resized", nothing, nothing, resize},
+      {"the corner's object shown again", [](Scene& s) { s.corner->gameObject().SetActive(false); },
+       resize, [](Scene& s) { s.corner->gameObject().SetActive(true); }},
+      {"a nested canvas switched back on",
+       [](Scene& s) { s.panel->gameObject().AddComponent<engine::Canvas>().SetEnabled(false); },
+       resize,
+       [](Scene& s) { s.panel->gameObject().GetComponent<engine::Canvas>()->SetEnabled(true); }},
+      {"a nested canvas destroyed",
+       [](Scene& s) { s.panel->gameObject().AddComponent<engine::Canvas>().SetEnabled(false); },
+       resize,
+       [](Scene& s) {
+         engine::Object::Destroy(s.panel->gameObject().GetComponent<engine::Canvas>());
+       }},
+      {"the screen resized",
+       [](Scene& s) {
+         s.panel->SetAnchors({0, 0}, {1, 1});
+       },
+       nothing,
+       [](Scene&) {
+         engine::RenderSystem::Ensure().SetScreenSize({540, 1200});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s{&Box("panel", {0, 0}, {400, 400}), nullptr};
+    s.corner = &Box("corner", {0, 0}, {100, 100}, s.panel);
+    s.corner->SetAnchors({1, 1}, {1, 1});
+    s.corner->SetAnchoredPosition({-60, -60});
+    Frames(1);
+    c.hide(s);
+    Frames(1);
+    c.change(s);
+    Frames(2);
+    c.reveal(s);
+    Frames(1);
+    const Rect panel = s.panel->worldRect(), corner = s.corner->worldRect();
+    EXPECT_NEAR(corner.center().x, panel.xMax() - 30, 0.01f);  // 60 canvas units at scale 0.5
+    EXPECT_NEAR(corner.center().y, panel.yMax() - 30, 0.01f);
+    engine::Object::Destroy(&s.panel->gameObject());
+    engine::RenderSystem::Ensure().SetScreenSize({540, 960});
+    Frames(1);
+  }
 }
 
 }  // namespace
