@@ -94,11 +94,16 @@ void RenderSystem::SetScreenDevice(std::unique_ptr<RenderDevice> device) {
   screen_ = device ? std::move(device) : std::make_unique<NullRenderDevice>(headlessSize_);
 }
 
+Camera* RenderSystem::LiveCamera(ObjectId id) {
+  // The list holds cameras only, and an id never names another object: no cast to test.
+  auto* camera = static_cast<Camera*>(ObjectRegistry::Resolve(id));
+  return camera && !camera->pendingDestroy() && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
 std::vector<Camera*> RenderSystem::camerasInOrderOfCreation() const {
   std::vector<Camera*> out;
   for (ObjectId id : cameras_)
-    if (Camera* c = ObjectRegistry::ResolveLive<Camera>(id); c && c->isActiveAndEnabled())
-      out.push_back(c);
+    if (Camera* c = LiveCamera(id)) out.push_back(c);
   return out;
 }
 
@@ -190,14 +195,21 @@ void RenderSystem::DrawScreen(RenderDevice& device) {
 }
 
 void RenderSystem::FixedStep() {
-  for (Camera* camera : camerasInOrderOfCreation()) camera->RecordStep();
+  for (std::size_t i = 0; i < cameras_.size(); ++i)
+    if (Camera* camera = LiveCamera(cameras_[i])) camera->RecordStep();
 }
 
 void RenderSystem::Render() {
+  // Cameras with a target texture draw in order of depth; a frame without one sorts none.
+  const bool anyTarget = std::any_of(cameras_.begin(), cameras_.end(), [](ObjectId id) {
+    const Camera* camera = LiveCamera(id);
+    return camera && camera->targetTexture();
+  });
   const float alpha = interpolation();
-  for (Camera* camera : Camera::allCameras())
-    if (camera->targetTexture())
-      if (RenderDevice* device = PixelDevice()) DrawCamera(*device, *camera, alpha);
+  if (anyTarget)
+    for (Camera* camera : Camera::allCameras())
+      if (camera->targetTexture())
+        if (RenderDevice* device = PixelDevice()) DrawCamera(*device, *camera, alpha);
   if (screen_->drawsPixels()) DrawScreen(*screen_);
 }
 
@@ -239,7 +251,9 @@ void RenderSystem::Blit(const Texture& source, const RenderTexture& target) {
 }
 
 void RenderSystem::Compact() {
-  if (compactedAt_ == ObjectRegistry::goneCount()) return;  // every listed object lives
+  // Every reader skips the ids of objects gone, so the lists are swept only once a batch of
+  // objects has gone since the last sweep (at most that many entries are dead).
+  if (ObjectRegistry::goneCount() - compactedAt_ < kCompactBatch) return;
   compactedAt_ = ObjectRegistry::goneCount();
   std::erase_if(cameras_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
   std::erase_if(renderers_, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });

@@ -89,6 +89,8 @@ class RenderSystem final : public EngineSystem {
     bool hasOwner;
     std::function<void(DrawContext&)> draw;
   };
+  // The camera with that id while it is alive, active and enabled, else null.
+  static Camera* LiveCamera(ObjectId id);
   RenderDevice* PixelDevice();
   // Draws the screen's cameras and the overlays into the current target of `device`.
   void DrawScreen(RenderDevice& device);
@@ -104,9 +106,10 @@ class RenderSystem final : public EngineSystem {
   std::vector<Overlay> overlays_;
   std::uint64_t nextOverlay_ = 0;
   std::uint64_t frames_ = 0;
-  std::uint64_t compactedAt_ = ~std::uint64_t{0};  // ObjectRegistry::goneCount then
-  std::string shownScene_;                         // the active scene at the last frame's end
-  int framesSinceReturn_ = 0;                      // since free memory last went back to the system
+  static constexpr std::uint64_t kCompactBatch = 64;
+  std::uint64_t compactedAt_ = 0;  // ObjectRegistry::goneCount at the last sweep
+  std::string shownScene_;         // the active scene at the last frame's end
+  int framesSinceReturn_ = 0;      // since free memory last went back to the system
 };
 
 }  // namespace engine
