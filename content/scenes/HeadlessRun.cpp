@@ -41,10 +41,19 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kGuardSeconds = 100.0f;
 constexpr int kSetUpFrames = 10;
 
-void TrackParts(const Doll& doll, HeadlessRunReport& report) {
-  for (const auto& [name, ref] : doll.parts) {
-    const DollPart* part = ref.get();
-    const engine::Rigidbody* body = part ? part->rigidbody.get() : nullptr;
+// The bodies of the doll's parts, read once at the launch: the parts and their bodies are
+// made with the doll, and a part torn off or destroyed later reads as none.
+std::vector<engine::Ref<engine::Rigidbody>> PartBodies(const Doll& doll) {
+  std::vector<engine::Ref<engine::Rigidbody>> bodies;
+  for (const auto& [name, ref] : doll.parts)
+    if (const DollPart* part = ref.get()) bodies.push_back(part->rigidbody);
+  return bodies;
+}
+
+void TrackParts(const std::vector<engine::Ref<engine::Rigidbody>>& bodies,
+                HeadlessRunReport& report) {
+  for (const auto& ref : bodies) {
+    const engine::Rigidbody* body = ref.get();
     if (!body) continue;
     const glm::vec3 p = body->position();
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
@@ -228,7 +237,9 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
   if (const Level* spawned = run->currentLevel()) report.levelBottom = spawned->yBound.x;
   const engine::Ref<Doll> flying = run->currentDoll();
   report.lowestY = std::numeric_limits<float>::infinity();
-  if (const Doll* d = flying.get()) TrackParts(*d, report);
+  const std::vector<engine::Ref<engine::Rigidbody>> bodies =
+      flying ? PartBodies(*flying.get()) : std::vector<engine::Ref<engine::Rigidbody>>{};
+  TrackParts(bodies, report);
   const engine::Ref<Vehicle> riding = run->currentVehicle();
   report.vehicle = riding ? run->spawner.lastVehicleID : -1;
   report.kit = run->currentKit() ? run->spawner.lastKitID : -1;
@@ -243,7 +254,7 @@ HeadlessRunReport FlyHeadlessRun(const HeadlessRunOptions& options) {
   run->startSimulate(options.power);
   while (run->State() == GAMESTATE::SIMULATING && since() < kGuardSeconds) {
     engine.Frame(kFrame);
-    if (const Doll* d = flying.get()) TrackParts(*d, report);
+    if (flying) TrackParts(bodies, report);
     for (; !presses.empty() && presses.back() <= since(); presses.pop_back()) {
       // A press needs the button: it hides once the kit has no use left.
       const engine::GameObject* button = run->buttons.useKitButton.get();
