@@ -72,10 +72,14 @@ void Engine::WakeIfReady(Component& c) {
 
 void Engine::EndBuild() {
   if (--buildDepth_ > 0) return;
+  // Take the list, leaving the spare one (empty, with its memory) to collect new wakes.
   std::vector<ObjectId> wake;
+  wake.swap(wakeScratch_);
+  wake.clear();
   wake.swap(pendingWake_);
   for (ObjectId id : wake)
     if (Component* c = ResolveComponent(id)) WakeIfReady(*c);
+  wakeScratch_.swap(wake);
 }
 
 void Engine::CallEnable(Component& c) {
@@ -190,12 +194,12 @@ void Engine::Frame(float realDeltaSeconds) {
   RunPhase(kPhaseUpdate);
   RunRoutines(WaitKind::NextFrame);
   RunTimers();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
+  for (std::size_t i = 0; i < afterUpdaters_.size(); ++i) afterUpdaters_[i]->AfterUpdate();
   RunPhase(kPhaseLateUpdate);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+  for (std::size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->Render();
   RunRoutines(WaitKind::EndOfFrame);
   Flush();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
+  for (std::size_t i = 0; i < frameEnders_.size(); ++i) frameEnders_[i]->EndOfFrame();
 }
 
 void Engine::FixedStep() {
@@ -204,7 +208,7 @@ void Engine::FixedStep() {
   t.fixedTime += t.fixedDeltaTime;
   ++t.fixedStepCount;
   RunPhase(kPhaseFixedUpdate);
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep();
+  for (std::size_t i = 0; i < fixedSteppers_.size(); ++i) fixedSteppers_[i]->FixedStep();
   RunRoutines(WaitKind::FixedUpdate);
   t.inFixedStep = false;
 }
@@ -282,23 +286,32 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::CallDestroyCallbacks(GameObject& object) {
+  // The components and children are called on refs taken first (callbacks may change the
+  // lists), kept on stacks shared by the calls down the tree: each call reads its own part
+  // by index and gives it back at its end.
   object.pendingDestroy_ = true;
-  std::vector<Ref<Component>> comps;
+  auto& comps = destroyedComponents_;
+  const std::size_t firstComponent = comps.size();
   for (const auto& c : object.components_) {
     c->pendingDestroy_ = true;
     comps.emplace_back(c.get());
   }
-  for (const auto& ref : comps) {
-    Component* c = ref.get();
+  const std::size_t endComponents = comps.size();
+  for (std::size_t i = firstComponent; i < endComponents; ++i) {
+    Component* c = comps[i].get();
     if (!c) continue;
     if (c->enabledCalled_) CallDisable(*c);
     StopRoutinesOf(*c);
     if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
-  std::vector<Ref<GameObject>> kids;
+  comps.resize(firstComponent);
+  auto& kids = destroyedChildren_;
+  const std::size_t firstChild = kids.size();
   for (const auto& k : object.children_) kids.emplace_back(k.get());
-  for (const auto& k : kids)
-    if (GameObject* o = k.get()) CallDestroyCallbacks(*o);
+  const std::size_t endChildren = kids.size();
+  for (std::size_t i = firstChild; i < endChildren; ++i)
+    if (GameObject* o = kids[i].get()) CallDestroyCallbacks(*o);
+  kids.resize(firstChild);
 }
 
 void Engine::DestroyNow(GameObject& object) {

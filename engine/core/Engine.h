@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Timers.h"
@@ -60,6 +62,12 @@ class Engine {
     const auto slot = static_cast<std::size_t>(TypeSlot<EngineSystem>::Of<T>());
     if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
     systemsBySlot_[slot] = system.get();
+    // The frame calls each hook only on the systems whose type overrides it.
+    using Hook = void (EngineSystem::*)();
+    if constexpr (!std::is_same_v<decltype(&T::FixedStep), Hook>) fixedSteppers_.push_back(&ref);
+    if constexpr (!std::is_same_v<decltype(&T::AfterUpdate), Hook>) afterUpdaters_.push_back(&ref);
+    if constexpr (!std::is_same_v<decltype(&T::Render), Hook>) renderers_.push_back(&ref);
+    if constexpr (!std::is_same_v<decltype(&T::EndOfFrame), Hook>) frameEnders_.push_back(&ref);
     systems_.push_back(std::move(system));
     return ref;
   }
@@ -173,6 +181,8 @@ class Engine {
   std::unique_ptr<Scene> persistentScene_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> systemsBySlot_;  // by TypeSlot<EngineSystem>
+  // The systems that override each hook, in the order they were added.
+  std::vector<EngineSystem*> fixedSteppers_, afterUpdaters_, renderers_, frameEnders_;
 
   // The components of each phase, in the order they were added. A component leaves them
   // when it is deleted (its entry reads null until the next flush sweeps it), so a pass
@@ -181,6 +191,9 @@ class Engine {
   std::vector<ObjectId> pendingStart_;
   std::vector<ObjectId> startScratch_;  // the other list of RunStarts, kept for its memory
   std::vector<ObjectId> pendingWake_;
+  std::vector<ObjectId> wakeScratch_;  // the other list of EndBuild, kept for its memory
+  std::vector<Ref<Component>> destroyedComponents_;  // CallDestroyCallbacks' stack of refs
+  std::vector<Ref<GameObject>> destroyedChildren_;
   std::vector<ObjectId> destroyQueue_;
   int buildDepth_ = 0;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,28 @@ class Thrower : public Component {
     ++updates;
     throw std::runtime_error("boom");
   }
+};
+
+// Systems that record the hooks they override.
+class EarlySystem : public EngineSystem {
+ public:
+  void AfterUpdate() override { g_calls.push_back("early.AfterUpdate"); }
+};
+class LateSystem : public EngineSystem {
+ public:
+  void FixedStep() override { g_calls.push_back("late.FixedStep"); }
+  void AfterUpdate() override { g_calls.push_back("late.AfterUpdate"); }
+  void EndOfFrame() override { g_calls.push_back("late.EndOfFrame"); }
+};
+// Adds a system of its own on its first AfterUpdate: it runs from that pass on.
+class AddingSystem : public EngineSystem {
+ public:
+  void AfterUpdate() override {
+    g_calls.push_back("adding.AfterUpdate");
+    if (!added) Engine::Current().AddSystem(std::make_unique<EarlySystem>());
+    added = true;
+  }
+  bool added = false;
 };
 
 class LifecycleTest : public testing_support::EngineTest {
@@ -127,6 +150,18 @@ TEST_F(LifecycleTest, DeletedComponentsLeaveThePhasesAndTheRestKeepTheirOrder) {
   Frames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"d.Start", "a.Update", "d.Update", "a.LateUpdate",
                                                "d.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SystemsRunTheirHooksInTheOrderTheyWereAdded) {
+  Time::SetFixedDeltaTime(1.0f / 60.0f);
+  Engine& engine = Engine::Current();
+  engine.AddSystem(std::make_unique<AddingSystem>());
+  engine.AddSystem(std::make_unique<LateSystem>());
+  g_calls.clear();
+  Frames(1);
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"late.FixedStep", "adding.AfterUpdate", "late.AfterUpdate",
+                                      "early.AfterUpdate", "late.EndOfFrame"}));
 }
 
 TEST_F(LifecycleTest, HandlesReadNoneOnlyAfterTheFlush) {
