@@ -36,25 +36,28 @@ void DontGoThroughThings::FixedUpdate() {
   }
   const glm::vec3 movement = position - previousPosition;
   const float sqrMovement = glm::dot(movement, movement);
-  if (sqrMovement > sqrMinimumExtent && std::isfinite(sqrMovement)) {
-    const float length = std::sqrt(sqrMovement);
-    const auto hit = engine::Physics::Raycast(previousPosition, movement, length, layerMask,
-                                              engine::QueryTriggerInteraction::Collide);
-    if (hit) {
-      engine::Collider* other = hit->collider.get();
-      if (!other) return;
-      if (other->isTrigger()) {
-        // Copied first: a handler may add or remove components.
-        std::vector<engine::Ref<engine::Component>> receivers;
-        for (const auto& component : other->gameObject().components())
-          receivers.emplace_back(component.get());
-        for (const auto& receiver : receivers)
-          if (engine::Component* c = receiver.get(); c && !c->pendingDestroy())
-            engine::Engine::SafeCall(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*self); });
-      } else if (other != self) {
-        body->SetPosition(hit->point - (movement / length) * partialExtent);
-      }
+  if (!(sqrMovement > sqrMinimumExtent && std::isfinite(sqrMovement))) {
+    previousPosition = position;
+    return;
+  }
+  const float length = std::sqrt(sqrMovement);
+  const auto hit = engine::Physics::Raycast(previousPosition, movement, length, layerMask,
+                                            engine::QueryTriggerInteraction::Collide);
+  if (hit) {
+    engine::Collider* other = hit->collider.get();
+    if (!other) return;
+    if (other->isTrigger()) {
+      // Copied first: a handler may add or remove components.
+      std::vector<engine::Ref<engine::Component>> receivers;
+      for (const auto& component : other->gameObject().components())
+        receivers.emplace_back(component.get());
+      for (const auto& receiver : receivers)
+        if (engine::Component* c = receiver.get(); c && !c->pendingDestroy())
+          engine::Engine::SafeCall(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*self); });
+    } else if (other != self) {
+      body->SetPosition(hit->point - (movement / length) * partialExtent);
     }
   }
+  // Read again: the cast brought in transforms moved by code, and a hit may have moved it.
   previousPosition = body->position();
 }

@@ -141,7 +141,7 @@ void ContactDispatcher::RefreshListeners() {
 
 void ContactDispatcher::PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second,
                                    b2Vec2 velocityFirst, b2Vec2 velocitySecond) {
-  Notice notice;
+  Notice& notice = notices_.emplace_back();
   notice.kind = kind;
   notice.sensor = sensor;
   notice.first = first;
@@ -149,7 +149,6 @@ void ContactDispatcher::PushNotice(Kind kind, bool sensor, ObjectId first, Objec
   notice.velocityFirst = velocityFirst;
   notice.velocitySecond = velocitySecond;
   notice.pointStart = points_.size();
-  notices_.push_back(notice);
 }
 
 void ContactDispatcher::Apply(const ContactEvent& event) {
