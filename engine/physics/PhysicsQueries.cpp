@@ -136,13 +136,9 @@ std::vector<Collider*> PointColliders(const glm::vec3& point, std::uint32_t mask
 // How far along a ray (units, `length` in all) a hit at `fraction` of it lies.
 float HitDistance(const b2Fixture& fixture, glm::vec2 normal, float fraction, float length,
                   glm::vec2 direction) {
-  float distance = fraction * length;
-  if (fixture.GetType() == b2Shape::e_polygon) {
-    // The ray met the polygon's core; the outline lies one skin further out.
-    const float facing = std::max(std::abs(glm::dot(normal, direction)), 0.25f);
-    distance = std::max(0.0f, distance - FromB2(b2_polygonRadius) / facing);
-  }
-  return distance;
+  const float distance = fraction * length;
+  if (fixture.GetType() != b2Shape::e_polygon) return distance;
+  return RaycastBatch::OutlineDistance(distance, normal, direction);
 }
 
 // The segment a ray cast tests (metres): from the origin, `reach` units along `unit`.
@@ -628,7 +624,7 @@ std::optional<RaycastHit> RaycastBatch::Raycast(const glm::vec3& origin, const g
 
 std::optional<RaycastBatch::Landing> RaycastBatch::LandOther(glm::vec2 origin, glm::vec2 unit,
                                                              float maxDistance) const {
-  static_assert(kPolygonSkin == b2_polygonRadius * kUnitsPerMeter, "Land's skin is Box2D's");
+  static_assert(kPolygonSkin == b2_polygonRadius * kUnitsPerMeter, "the outline's skin is Box2D's");
   if (crowded_ || !(maxDistance > 0.0f) || !std::isfinite(maxDistance)) {
     const auto hit = Raycast(glm::vec3(origin, 0.0f), glm::vec3(unit, 0.0f), maxDistance);
     if (!hit) return std::nullopt;

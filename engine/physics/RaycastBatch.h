@@ -70,6 +70,13 @@ class RaycastBatch {
     float nx, ny, offset;
   };
 
+  // Where a ray along `unit` meets a polygon's outline when it meets its core `core` units
+  // along, through the side of normal `normal`: the outline lies one skin further out.
+  static float OutlineDistance(float core, glm::vec2 normal, glm::vec2 unit) {
+    const float facing = std::max(std::abs(glm::dot(normal, unit)), 0.25f);
+    return std::max(0.0f, core - kPolygonSkin / facing);
+  }
+
  private:
   // Units: the world's metres scaled by a power of two, so that nothing rounds apart.
   struct Box {
@@ -169,9 +176,7 @@ inline std::optional<RaycastBatch::Landing> RaycastBatch::Land(glm::vec2 origin,
     const Side* entered = ClipBySides(candidate, origin, delta, fraction);
     if (!entered) continue;
     const glm::vec2 normal(entered->nx, entered->ny);
-    // The ray met the polygon's core; the outline lies one skin further out.
-    const float facing = std::max(std::abs(glm::dot(normal, unit)), 0.25f);
-    const float distance = std::max(0.0f, fraction * maxDistance - kPolygonSkin / facing);
+    const float distance = OutlineDistance(fraction * maxDistance, normal, unit);
     if (!nearest || distance < nearestDistance) {
       nearest = &candidate;
       nearestDistance = distance;
