@@ -441,11 +441,9 @@ RaycastBatch::RaycastBatch(const Bounds& region, std::uint32_t layerMask,
 }
 
 void RaycastBatch::Cover(const Bounds& region, float slack) {
-  crowded_ = false;
-  candidates_.resize(std::min(statics_, candidates_.size()));
-  sides_.resize(std::min(staticSides_, sides_.size()));
-  reachesRegion_ = false;
   if (!Finite(region.center) || !Finite(region.extents)) {
+    crowded_ = false;
+    reachesRegion_ = false;
     Forget();
     return;
   }
@@ -453,6 +451,20 @@ void RaycastBatch::Cover(const Bounds& region, float slack) {
   world.SyncTransforms();
   const QueryFilter filter = FilterFor(world, layerMask_, triggers_);
   const b2AABB box = SearchBox(region, 0.0f);
+  const bool inside = searched_.lowerX <= box.lowerBound.x &&
+                      searched_.lowerY <= box.lowerBound.y &&
+                      searched_.upperX >= box.upperBound.x && searched_.upperY >= box.upperBound.y;
+  // Only static colliders on the mask's layers, none changed since they were found, and the
+  // region inside what was searched: the candidates stand, and only what reaches in is new.
+  if (stillAt_ == world.shapesStamp() && triggersAt_ == filter.triggers && inside) {
+    FindReach(box);
+    return;
+  }
+  stillAt_ = 0;
+  crowded_ = false;
+  candidates_.resize(std::min(statics_, candidates_.size()));
+  sides_.resize(std::min(staticSides_, sides_.size()));
+  reachesRegion_ = false;
   const WorldCore::QueryFixtures& fixtures = world.FixturesOf(layerMask_, filter.triggers);
   // `sides` of a static polygon come from the world's list; a moving one's are found now.
   auto add = [this, &fixtures](b2Fixture* fixture, Collider* collider, const b2AABB& b,
@@ -529,9 +541,7 @@ void RaycastBatch::Cover(const Bounds& region, float slack) {
     for (std::size_t i = fixtures.firstMoving; i < list.size() && !crowded_; ++i)
       take(list[i], box);
   };
-  const bool kept = staticsOf_ == fixtures.version && searched_.lowerX <= box.lowerBound.x &&
-                    searched_.lowerY <= box.lowerBound.y && searched_.upperX >= box.upperBound.x &&
-                    searched_.upperY >= box.upperBound.y;
+  const bool kept = staticsOf_ == fixtures.version && inside;
   if (!kept) takeStatics(slack > 0.0f ? SearchBox(region, slack) : box);
   takeMoving();
   // Crowded only for what was searched beyond the region: search the region alone.
@@ -540,14 +550,21 @@ void RaycastBatch::Cover(const Bounds& region, float slack) {
     takeMoving();
   }
   if (crowded_) Forget();
+  allBySides_ = std::all_of(candidates_.begin(), candidates_.end(),
+                            [](const Candidate& c) { return c.sides > 0; });
+  FindReach(box);
+  if (!crowded_ && staticsOf_ != 0 && fixtures.firstMoving == list.size()) {
+    stillAt_ = world.shapesStamp();
+    triggersAt_ = filter.triggers;
+  }
+}
+
+void RaycastBatch::FindReach(const b2AABB& box) {
   reachesRegion_ = crowded_;
-  allBySides_ = true;
   const glm::vec2 lower = FromB2(box.lowerBound), upper = FromB2(box.upperBound);
-  for (const Candidate& c : candidates_) {
+  for (const Candidate& c : candidates_)
     reachesRegion_ = reachesRegion_ || (c.box.lowerX <= upper.x && c.box.upperX >= lower.x &&
                                         c.box.lowerY <= upper.y && c.box.upperY >= lower.y);
-    allBySides_ = allBySides_ && c.sides > 0;
-  }
 }
 
 void RaycastBatch::Forget() {
@@ -557,6 +574,7 @@ void RaycastBatch::Forget() {
   statics_ = 0;
   staticSides_ = 0;
   staticsOf_ = 0;
+  stillAt_ = 0;
 }
 
 RaycastBatch::Nearest RaycastBatch::FindNearest(glm::vec2 origin, glm::vec2 unit, float maxDistance,

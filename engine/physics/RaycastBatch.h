@@ -14,6 +14,7 @@
 #include "engine/physics/RaycastHit.h"
 
 class b2Fixture;
+struct b2AABB;
 struct b2Vec2;
 
 namespace engine {
@@ -107,6 +108,8 @@ class RaycastBatch {
   // Land for a crowded batch, an endless or empty ray, or candidates that are not all
   // polygons of one child.
   std::optional<Landing> LandOther(glm::vec2 origin, glm::vec2 unit, float maxDistance) const;
+  // Sets reachesRegion_ for a region searched in `box` (metres).
+  void FindReach(const b2AABB& box);
   // Drops every candidate (crowded or not).
   void Forget();
 
@@ -120,7 +123,12 @@ class RaycastBatch {
   std::vector<Side> sides_;            // of the polygons among them, in the same order
   std::size_t statics_ = 0, staticSides_ = 0;
   std::uint64_t staticsOf_ = 0;  // the version of the world's list they came from; 0: none
-  Box searched_{};               // where they were searched for
+  // The world's shapes stamp when they were found, while the mask's layers hold no collider
+  // that moves, nor too many for the region; 0: otherwise. While it holds, the candidates are
+  // what a search would find again.
+  std::uint64_t stillAt_ = 0;
+  bool triggersAt_ = false;  // whether sensors were among what was searched
+  Box searched_{};           // where they were searched for
   std::uint32_t layerMask_;
   QueryTriggerInteraction triggers_;
   bool crowded_ = false;        // too many to test one by one

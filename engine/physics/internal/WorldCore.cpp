@@ -124,6 +124,11 @@ b2AABB BoxOf(const b2Fixture& f, int32 children) {
 
 }  // namespace
 
+std::uint64_t WorldCore::NewShapesStamp() {
+  static std::atomic<std::uint64_t> stamps{0};  // shared by every world: a stamp names one state
+  return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 const WorldCore::QueryFixtures& WorldCore::FixturesOf(std::uint32_t mask, bool triggers) {
   constexpr std::size_t kMaxMasks = 4;
   static std::atomic<std::uint64_t> versions{0};  // shared by every world: a version names one list

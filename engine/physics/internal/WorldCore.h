@@ -102,6 +102,10 @@ class WorldCore final : private b2DestructionListener {
     std::uint64_t version = 0;
   };
   const QueryFixtures& FixturesOf(std::uint32_t mask, bool triggers);
+  // Names the fixtures that queries report as they stand, in every world: it changes whenever
+  // one may have come, gone, changed layer or been moved by code (steps aside), so that what a
+  // query found of the static ones holds while it stays the same. Call SyncTransforms first.
+  std::uint64_t shapesStamp() const { return shapeChanges_; }
 
   // Appends the sides of a polygon fixture of one child as it is in the world, the upper
   // ones first (rays mostly fall, and miss from above); their count (0: not such a polygon).
@@ -118,7 +122,8 @@ class WorldCore final : private b2DestructionListener {
   static void SwapRemove(std::vector<Ref<T>>& list, std::size_t index);
 
   // Something that queries report may have moved, come, gone or changed layer.
-  void ShapesChanged() { ++shapeChanges_; }
+  void ShapesChanged() { shapeChanges_ = NewShapesStamp(); }
+  static std::uint64_t NewShapesStamp();
 
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture* fixture) override;
@@ -167,7 +172,7 @@ class WorldCore final : private b2DestructionListener {
   std::uint64_t bodyChanges_ = 0;
   std::uint64_t writeOrderAt_ = ~std::uint64_t{0};
   std::uint64_t writeOrderParentsAt_ = ~std::uint64_t{0};
-  std::uint64_t shapeChanges_ = 0;
+  std::uint64_t shapeChanges_ = NewShapesStamp();
   std::uint64_t steps_ = 0;
   // A FixturesOf answer, what it was asked and when.
   struct QueryFixtureCache {

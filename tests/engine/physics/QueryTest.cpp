@@ -329,15 +329,20 @@ TEST_F(QueryTest, BatchesSeeWhatChangedSinceTheLastBatch) {
 
 // A batch kept from step to step and covered again before each round of rays answers as a
 // batch made at that moment: while static colliders stay put, after one is moved, added,
-// disabled or put on another layer by code, while bodies move, when the region moves past
-// what was searched, and when only the slack searched around the region is crowded.
-TEST_F(QueryTest, AKeptBatchAnswersAsABatchMadeNow) {
+// disabled, made a trigger or put on another layer by code, after the setting for triggers
+// changed, while bodies move, when the region moves past what was searched, and when only the
+// slack searched around the region is crowded. With no body on the mask's layers the batch
+// keeps its colliders from step to step, which must not hide any of those changes.
+class KeptBatchTest : public QueryTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeptBatchTest, AnswersAsABatchMadeNow) {
+  const bool withBody = GetParam();
   const std::uint32_t mask = 1u << kNear;
-  RaycastBatch kept(mask, QueryTriggerInteraction::Ignore);
+  RaycastBatch kept(mask, QueryTriggerInteraction::UseGlobal);
   auto compare = [&](const Bounds& region, const char* when) {
     SCOPED_TRACE(when);
     kept.Cover(region, 3.0f);
-    const RaycastBatch fresh(region, mask, QueryTriggerInteraction::Ignore);
+    const RaycastBatch fresh(region, mask, QueryTriggerInteraction::UseGlobal);
     EXPECT_EQ(kept.empty(), fresh.empty());
     const glm::vec2 lo(region.min()), hi(region.max());
     for (int i = 0; i <= 8; ++i) {
@@ -362,20 +367,29 @@ TEST_F(QueryTest, AKeptBatchAnswersAsABatchMadeNow) {
   };
   Box("floor", {0.0f, 0.0f}, {12.0f, 1.0f}).SetLayer(kNear);
   Box("slope", {4.0f, 2.0f}, {4.0f, 0.5f}, 0.0f, 20.0f).SetLayer(kNear);
-  GameObject& crate = Box("crate", {-3.0f, 3.0f}, {1.0f, 1.0f}, 1.0f);
-  crate.SetLayer(kNear);
-  Body(crate).SetUseGravity(false);
-  Body(crate).SetVelocity({25.0f, 0.0f, 0.0f});
+  if (withBody) {
+    GameObject& crate = Box("crate", {-3.0f, 3.0f}, {1.0f, 1.0f}, 1.0f);
+    crate.SetLayer(kNear);
+    Body(crate).SetUseGravity(false);
+    Body(crate).SetVelocity({25.0f, 0.0f, 0.0f});
+  }
   const Bounds region{{0.0f, 2.0f, 0.0f}, {4.0f, 3.0f, 0.0f}};
   compare(region, "first cover");
   Steps(1);
-  compare(region, "the crate moved a step");
+  compare(region, "a step later");
   compare(Bounds{{1.0f, 2.5f, 0.0f}, {3.5f, 2.0f, 0.0f}}, "a region inside what was searched");
   GameObject::Find("slope")->transform().SetPosition({-2.0f, 2.0f, 0.0f});
   compare(region, "the slope moved by code");
   GameObject& step = Box("step", {2.0f, 1.5f}, {2.0f, 1.0f});
   step.SetLayer(kNear);
   compare(region, "a step added");
+  step.GetComponent<Collider>()->SetTrigger(true);
+  compare(region, "the step a trigger");
+  Physics::SetQueriesHitTriggers(false);
+  compare(region, "triggers left out");
+  Physics::SetQueriesHitTriggers(true);
+  compare(region, "triggers hit again");
+  step.GetComponent<Collider>()->SetTrigger(false);
   step.SetLayer(kFar);
   compare(region, "the step on another layer");
   GameObject::Find("floor")->GetComponent<Collider>()->SetEnabled(false);
@@ -390,11 +404,22 @@ TEST_F(QueryTest, AKeptBatchAnswersAsABatchMadeNow) {
   ball.GetComponent<Collider>()->SetEnabled(false);
   compare(region, "the ball disabled");
   // Pebbles crowd the slack around the region, not the region.
-  for (int i = 0; i < 80; ++i)
-    Ball("pebble", {5.5f + 0.02f * static_cast<float>(i), 2.0f}, 0.01f).SetLayer(kNear);
+  std::vector<GameObject*> pebbles;
+  for (int i = 0; i < 80; ++i) {
+    pebbles.push_back(&Ball("pebble", {5.5f + 0.02f * static_cast<float>(i), 2.0f}, 0.01f));
+    pebbles.back()->SetLayer(kNear);
+  }
   compare(region, "crowded slack");
   compare(Bounds{{5.0f, 2.0f, 0.0f}, {1.0f, 1.0f, 0.0f}}, "a crowded region");
+  for (GameObject* pebble : pebbles) Object::Destroy(pebble);
+  Steps(1);
+  compare(region, "the pebbles gone");
 }
+
+INSTANTIATE_TEST_SUITE_P(QueryTest, KeptBatchTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? "WithABodyOnTheLayers" : "WithStaticCollidersOnly";
+                         });
 
 TEST_F(QueryTest, ZeroLengthRaysArePointQueries) {
   ThreeInARow();
