@@ -243,7 +243,10 @@ void ParticleSystem::Move(float seconds) {
   } else {
     // Colliding particles move after, by rays that stay in the region they reach: each ray
     // runs along the particle's step and on by its lift, within this box round it.
-    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    // Coordinate by coordinate: the same sums as the vectors', with fewer moves between them.
+    float loX = std::numeric_limits<float>::max(), loY = loX;
+    float hiX = std::numeric_limits<float>::lowest(), hiY = hiX;
+    const glm::vec3 gain = fall * seconds;
     for (Particle& p : particles_) {
       p.age += seconds;
       if (p.age >= p.lifetime) {
@@ -251,13 +254,16 @@ void ParticleSystem::Move(float seconds) {
         continue;
       }
       if (p.resting) continue;
-      p.velocity += fall * seconds;
-      const glm::vec2 from(p.position);
-      const glm::vec2 reach = glm::abs(glm::vec2(p.velocity)) * seconds + Lift(p.size);
-      lo = glm::min(lo, from - reach);
-      hi = glm::max(hi, from + reach);
+      p.velocity += gain;
+      const float lift = Lift(p.size);
+      const float reachX = std::abs(p.velocity.x) * seconds + lift;
+      const float reachY = std::abs(p.velocity.y) * seconds + lift;
+      loX = std::min(loX, p.position.x - reachX);
+      loY = std::min(loY, p.position.y - reachY);
+      hiX = std::max(hiX, p.position.x + reachX);
+      hiY = std::max(hiY, p.position.y + reachY);
     }
-    if (lo.x <= hi.x) MoveAllColliding(seconds, lo, hi);  // some move
+    if (loX <= hiX) MoveAllColliding(seconds, {loX, loY}, {hiX, hiY});  // some move
   }
   if (died) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
