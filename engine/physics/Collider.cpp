@@ -8,8 +8,11 @@
 #include "engine/physics/internal/WorldCore.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_collidersMade = 0;
+}  // namespace
 
-Collider::Collider() : physics_(std::make_unique<ColliderState>()) {}
+Collider::Collider() : physics_(std::make_unique<ColliderState>()), sequence_(g_collidersMade++) {}
 
 Collider::~Collider() {
   if (physics_->world) physics_->world->RemoveCollider(*this);

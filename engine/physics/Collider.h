@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -54,6 +55,9 @@ class Collider : public Component {
   bool isTrigger_ = false;
   PhysicsMaterial material_;
   std::unique_ptr<ColliderState> physics_;
+  // Counts the colliders made before this one: it orders contact calls the same way however
+  // freed object ids are reused.
+  std::uint64_t sequence_;
 };
 
 }  // namespace engine

@@ -15,21 +15,19 @@ Collider* Resolve(ObjectId id) {
   return static_cast<Collider*>(ObjectRegistry::Resolve(id));
 }
 
-bool Swapped(ObjectId a, ObjectId b) {
-  return PackId(b) < PackId(a);
-}
-
 std::pair<std::uint64_t, std::uint64_t> KeyOf(ObjectId a, ObjectId b) {
-  return Swapped(a, b) ? std::pair{PackId(b), PackId(a)} : std::pair{PackId(a), PackId(b)};
+  const std::uint64_t ia = PackId(a), ib = PackId(b);
+  return ib < ia ? std::pair{ib, ia} : std::pair{ia, ib};
 }
 
-// The contact's touching points, the normal from the pair's first collider to its second.
+// The contact's touching points, the normal from the pair's first collider to its second
+// (fixture A's collider is the first when `aFirst`).
 template <class Point>
-[[gnu::always_inline]] inline void AppendPoints(b2Contact& contact, ObjectId a, ObjectId b,
+[[gnu::always_inline]] inline void AppendPoints(b2Contact& contact, bool aFirst,
                                                 std::vector<Point>& out) {
   b2WorldManifold manifold;
   contact.GetWorldManifold(&manifold);
-  const b2Vec2 normal = Swapped(a, b) ? -manifold.normal : manifold.normal;
+  const b2Vec2 normal = aFirst ? manifold.normal : -manifold.normal;
   for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
     out.push_back(Point{manifold.points[i], normal, manifold.separations[i]});
 }
@@ -46,8 +44,8 @@ template <class F>
   }
 }
 
-b2Vec2 ImpulseOnSecond(const ContactImpulseRecord& record) {
-  return Swapped(record.colliderA, record.colliderB) ? -record.onB : record.onB;
+b2Vec2 ImpulseOnSecond(const ContactImpulseRecord& record, ObjectId first) {
+  return record.colliderA == first ? record.onB : -record.onB;
 }
 
 // Calls the components of `object` whose type overrides a callback of `phase`: the others
@@ -85,15 +83,12 @@ void ContactDispatcher::Dispatch(b2World& world, ContactRecorder& recorder) {
   recorder.TakeEvents(events_);
   for (const ContactEvent& event : events_) Apply(event);
   // Pairs whose shapes were rebuilt and that did not touch again in this step have ended.
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->second.lost && it->second.touching == 0) {
-      PushNotice(Kind::Exit, it->second.sensor, UnpackId(it->first.first),
-                 UnpackId(it->first.second), {0.0f, 0.0f}, {0.0f, 0.0f});
-      it = pairs_.erase(it);
-    } else {
-      ++it;
-    }
+  for (Pair& pair : pairs_) {
+    if (pair.ended || !pair.lost || pair.touching > 0) continue;
+    PushNotice(Kind::Exit, pair.sensor, pair.first, pair.second, {0.0f, 0.0f}, {0.0f, 0.0f});
+    End(pair);
   }
+  DropEnded();
   RefreshListeners();
   Gather(world, recorder);
   AddStays();
@@ -103,6 +98,38 @@ void ContactDispatcher::Dispatch(b2World& world, ContactRecorder& recorder) {
   world_ = nullptr;
   recorder_ = nullptr;
   recorder.impulses().clear();
+}
+
+bool ContactDispatcher::MadeBefore(ObjectId a, ObjectId b) {
+  const Collider* ca = Resolve(a);
+  const Collider* cb = Resolve(b);
+  return ca && cb ? ca->sequence_ < cb->sequence_ : PackId(a) < PackId(b);
+}
+
+ContactDispatcher::Pair* ContactDispatcher::Find(const Key& key) {
+  const auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &pairs_[it->second];
+}
+
+void ContactDispatcher::End(Pair& pair) {
+  index_.erase(pair.key);
+  pair.ended = true;
+  ++ended_;
+}
+
+void ContactDispatcher::DropEnded() {
+  if (ended_ == 0) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    if (pairs_[i].ended) continue;
+    if (kept != i) {
+      pairs_[kept] = std::move(pairs_[i]);
+      index_[pairs_[kept].key] = static_cast<std::uint32_t>(kept);
+    }
+    ++kept;
+  }
+  pairs_.resize(kept);
+  ended_ = 0;
 }
 
 std::uint8_t ContactDispatcher::ListenersOf(ObjectId id) {
@@ -131,10 +158,10 @@ std::uint64_t ContactDispatcher::listenerCount() const {
 
 void ContactDispatcher::RefreshListeners() {
   const std::uint64_t now = listenerCount();
-  for (auto& [key, pair] : pairs_) {
+  for (Pair& pair : pairs_) {
     if (pair.listeners.at == now || pair.sensor) continue;
-    pair.listeners.first = ListenersOf(UnpackId(key.first));
-    pair.listeners.second = ListenersOf(UnpackId(key.second));
+    pair.listeners.first = ListenersOf(pair.first);
+    pair.listeners.second = ListenersOf(pair.second);
     pair.listeners.at = now;
   }
 }
@@ -152,22 +179,28 @@ void ContactDispatcher::PushNotice(Kind kind, bool sensor, ObjectId first, Objec
 }
 
 void ContactDispatcher::Apply(const ContactEvent& event) {
-  const bool swap = Swapped(event.colliderA, event.colliderB);
-  const ObjectId first = swap ? event.colliderB : event.colliderA;
-  const ObjectId second = swap ? event.colliderA : event.colliderB;
-  const Key key = KeyOf(first, second);
+  const Key key = KeyOf(event.colliderA, event.colliderB);
   if (event.kind == ContactEvent::Kind::Begin) {
-    Pair& pair = pairs_[key];
+    const auto [slot, made] = index_.try_emplace(key, static_cast<std::uint32_t>(pairs_.size()));
+    if (made) {
+      Pair& fresh = pairs_.emplace_back();
+      fresh.key = key;
+      const bool aFirst = MadeBefore(event.colliderA, event.colliderB);
+      fresh.first = aFirst ? event.colliderA : event.colliderB;
+      fresh.second = aFirst ? event.colliderB : event.colliderA;
+    }
+    Pair& pair = pairs_[slot->second];
     if (pair.touching++ > 0) return;
     if (pair.lost) {
       pair.lost = false;
       if (pair.sensor == event.sensor) return;  // the same contact, on rebuilt shapes
-      PushNotice(Kind::Exit, pair.sensor, first, second, {0.0f, 0.0f}, {0.0f, 0.0f});
+      PushNotice(Kind::Exit, pair.sensor, pair.first, pair.second, {0.0f, 0.0f}, {0.0f, 0.0f});
     }
     pair.sensor = event.sensor;
     pair.enteredRound = round_;
-    PushNotice(Kind::Enter, event.sensor, first, second, swap ? event.velocityB : event.velocityA,
-               swap ? event.velocityA : event.velocityB);
+    const bool swap = event.colliderA != pair.first;
+    PushNotice(Kind::Enter, event.sensor, pair.first, pair.second,
+               swap ? event.velocityB : event.velocityA, swap ? event.velocityA : event.velocityB);
     const ContactSnapshot& shot = event.snapshot;
     const b2Vec2 normal = swap ? -shot.normal : shot.normal;
     for (int i = 0; i < shot.pointCount; ++i)
@@ -175,43 +208,41 @@ void ContactDispatcher::Apply(const ContactEvent& event) {
     notices_.back().pointCount = static_cast<std::size_t>(shot.pointCount);
     return;
   }
-  auto it = pairs_.find(key);
-  if (it == pairs_.end()) return;
-  Pair& pair = it->second;
-  if (pair.touching > 0) --pair.touching;
-  if (pair.touching > 0) return;
+  Pair* pair = Find(key);
+  if (!pair) return;
+  if (pair->touching > 0) --pair->touching;
+  if (pair->touching > 0) return;
   if (event.rebuild) {
-    pair.lost = true;
+    pair->lost = true;
     return;
   }
-  PushNotice(Kind::Exit, pair.sensor, first, second, {0.0f, 0.0f}, {0.0f, 0.0f});
-  pairs_.erase(it);
+  PushNotice(Kind::Exit, pair->sensor, pair->first, pair->second, {0.0f, 0.0f}, {0.0f, 0.0f});
+  End(*pair);
 }
 
 void ContactDispatcher::Gather(b2World& world, ContactRecorder& recorder) {
-  for (auto& [key, pair] : pairs_) {
+  for (Pair& pair : pairs_) {
     pair.points.clear();
     pair.impulseOnSecond.SetZero();
   }
   ForEachSolidTouch(world, [&](b2Contact& contact, ObjectId a, ObjectId b) {
-    auto it = pairs_.find(KeyOf(a, b));
-    if (it == pairs_.end() || !(it->second.listeners.either() & kPhaseCollisionStay)) return;
-    AppendPoints(contact, a, b, it->second.points);
+    Pair* pair = Find(KeyOf(a, b));
+    if (!pair || !(pair->listeners.either() & kPhaseCollisionStay)) return;
+    AppendPoints(contact, a == pair->first, pair->points);
   });
   for (const ContactImpulseRecord& record : recorder.impulses()) {
-    auto it = pairs_.find(KeyOf(record.colliderA, record.colliderB));
-    if (it == pairs_.end() ||
-        !(it->second.listeners.either() & (kPhaseCollisionEnter | kPhaseCollisionStay)))
+    Pair* pair = Find(KeyOf(record.colliderA, record.colliderB));
+    if (!pair || !(pair->listeners.either() & (kPhaseCollisionEnter | kPhaseCollisionStay)))
       continue;
-    it->second.impulseOnSecond += ImpulseOnSecond(record);
+    pair->impulseOnSecond += ImpulseOnSecond(record, pair->first);
   }
   for (Notice& notice : notices_) {
     if (notice.kind != Kind::Enter) continue;
-    auto it = pairs_.find(KeyOf(notice.first, notice.second));
-    if (it == pairs_.end()) continue;
-    notice.impulseOnSecond = it->second.impulseOnSecond;
-    notice.described = it->second.sensor || (it->second.listeners.either() & kPhaseCollisionEnter);
-    notice.listeners = it->second.listeners;
+    const Pair* pair = Find(KeyOf(notice.first, notice.second));
+    if (!pair) continue;
+    notice.impulseOnSecond = pair->impulseOnSecond;
+    notice.described = pair->sensor || (pair->listeners.either() & kPhaseCollisionEnter);
+    notice.listeners = pair->listeners;
   }
 }
 
@@ -221,20 +252,19 @@ void ContactDispatcher::DescribeLate(Notice& notice) {
   notice.impulseOnSecond.SetZero();
   for (const ContactImpulseRecord& record : recorder_->impulses())
     if (KeyOf(record.colliderA, record.colliderB) == key)
-      notice.impulseOnSecond += ImpulseOnSecond(record);
+      notice.impulseOnSecond += ImpulseOnSecond(record, notice.first);
   if (notice.kind != Kind::Stay) return;
   notice.pointStart = points_.size();
   ForEachSolidTouch(*world_, [&](b2Contact& contact, ObjectId a, ObjectId b) {
-    if (KeyOf(a, b) == key) AppendPoints(contact, a, b, points_);
+    if (KeyOf(a, b) == key) AppendPoints(contact, a == notice.first, points_);
   });
   notice.pointCount = points_.size() - notice.pointStart;
 }
 
 void ContactDispatcher::AddStays() {
-  for (auto& [key, pair] : pairs_) {
+  for (const Pair& pair : pairs_) {
     if (pair.touching == 0 || pair.enteredRound == round_) continue;
-    PushNotice(Kind::Stay, pair.sensor, UnpackId(key.first), UnpackId(key.second), {0.0f, 0.0f},
-               {0.0f, 0.0f});
+    PushNotice(Kind::Stay, pair.sensor, pair.first, pair.second, {0.0f, 0.0f}, {0.0f, 0.0f});
     Notice& notice = notices_.back();
     notice.impulseOnSecond = pair.impulseOnSecond;
     points_.insert(points_.end(), pair.points.begin(), pair.points.end());

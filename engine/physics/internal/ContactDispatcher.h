@@ -41,7 +41,16 @@ class ContactDispatcher {
     std::uint64_t at = ~std::uint64_t{0};
     std::uint8_t either() const { return first | second; }
   };
+  using Key = std::pair<std::uint64_t, std::uint64_t>;  // the colliders' packed ids, low first
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return static_cast<std::size_t>(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+    }
+  };
   struct Pair {
+    Key key;
+    ObjectId first, second;  // first: the collider made first
+    bool ended = false;      // to be dropped from pairs_
     bool sensor = false;
     int touching = 0;   // fixture contacts of the pair now touching
     bool lost = false;  // ended by a rebuild; an exit unless it touches again in this step
@@ -61,13 +70,12 @@ class ContactDispatcher {
     bool described = true;                       // its points and impulse are filled in
     Listeners listeners;                         // of its pair, when known
   };
-  using Key = std::pair<std::uint64_t, std::uint64_t>;
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return static_cast<std::size_t>(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
-    }
-  };
-
+  // Whether collider `a` was made before `b` (by id when one is gone).
+  static bool MadeBefore(ObjectId a, ObjectId b);
+  Pair* Find(const Key& key);
+  void End(Pair& pair);
+  // Drops the ended pairs, keeping the others in their order.
+  void DropEnded();
   void Apply(const ContactEvent& event);
   // The component phase of collision calls of that kind.
   static std::uint8_t PhaseOf(Kind kind);
@@ -86,8 +94,11 @@ class ContactDispatcher {
   void PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second, b2Vec2 velocityFirst,
                   b2Vec2 velocitySecond);
 
-  // Iterated in an order fixed by the sequence of contacts, so runs repeat.
-  std::unordered_map<Key, Pair, KeyHash> pairs_;
+  // In the order of their first contact, so calls come in an order that object ids (reused
+  // once freed) do not change; index_ finds them.
+  std::vector<Pair> pairs_;
+  std::unordered_map<Key, std::uint32_t, KeyHash> index_;
+  std::size_t ended_ = 0;
   std::vector<ContactEvent> events_;
   std::vector<Notice> notices_;
   std::vector<Point> points_;

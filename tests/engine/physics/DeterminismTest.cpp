@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -48,6 +51,60 @@ class DeterminismTest : public PhysicsTest {
     return hash;
   }
 };
+
+// Writes every collision call its object receives into one log, in the order they come.
+class CallLog : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+
+  void OnCollisionEnter(const Collision& c) override { Write("enter", c); }
+  void OnCollisionStay(const Collision& c) override { Write("stay", c); }
+  void OnCollisionExit(const Collision& c) override { Write("exit", c); }
+
+ private:
+  void Write(const char* kind, const Collision& c) {
+    if (!log) return;
+    log->push_back(gameObject().name() + " " + kind + " " +
+                   (c.gameObject ? c.gameObject->name() : std::string("(gone)")));
+  }
+};
+
+class CallOrderTest : public PhysicsTest {
+ protected:
+  // A row of balls dropped into a box and onto each other, every object logging its calls.
+  std::vector<std::string> Run() {
+    std::vector<std::string> log;
+    Physics::SetGravity({0.0f, -30.0f, 0.0f});
+    std::vector<GameObject*> objects = {&Box("ground", {0.0f, -0.5f}, {12.0f, 1.0f}),
+                                        &Box("left", {-3.0f, 2.0f}, {1.0f, 6.0f}),
+                                        &Box("right", {3.0f, 2.0f}, {1.0f, 6.0f})};
+    for (int i = 0; i < 8; ++i)
+      objects.push_back(&Ball("ball" + std::to_string(i),
+                              {-2.0f + 0.55f * static_cast<float>(i), 1.0f + 0.9f * i}, 0.45f,
+                              1.0f));
+    for (GameObject* o : objects) o->AddComponent<CallLog>().log = &log;
+    Steps(120);
+    objects[3]->transform().SetPosition({20.0f, 0.0f, 0.0f});  // one leaves the box at once
+    Steps(5);
+    for (GameObject* o : objects) o->GetComponent<CallLog>()->log = nullptr;
+    return log;
+  }
+};
+
+// The same scene built twice in one process, with objects made and freed between (their ids
+// are reused in another order), hears the same calls in the same order.
+TEST_F(CallOrderTest, TheSameSceneHearsTheSameCallsWhateverIdsItGets) {
+  const std::vector<std::string> first = Run();
+  ASSERT_GT(first.size(), 500u);
+  std::vector<GameObject*> filler;
+  for (int i = 0; i < 64; ++i) filler.push_back(GameObject::Create("filler"));
+  std::shuffle(filler.begin(), filler.end(), std::mt19937(5));
+  for (GameObject* o : filler) Object::Destroy(o);
+  Steps(1);
+  Relaunch();
+  Time::SetFixedDeltaTime(kStep);
+  EXPECT_EQ(Run(), first);
+}
 
 TEST_F(DeterminismTest, SameSceneAndSeedGiveTheSameRun) {
   const std::uint64_t first = Run(7);
