@@ -73,12 +73,13 @@ void ParticleSystem::Play() {
   emitting_ = true;
   cycleTime_ = 0.0f;
   rateCarry_ = 0.0;
-  EmitBursts(-1.0f, 0.0f);  // bursts at time 0 go out at once
+  startBurstsDue_ = true;
 }
 
 void ParticleSystem::Stop(bool clear) {
   playing_ = false;
   emitting_ = false;
+  startBurstsDue_ = false;
   if (clear) Clear();
 }
 
@@ -194,6 +195,10 @@ void ParticleSystem::MoveAllColliding(float seconds, glm::vec2 lo, glm::vec2 hi)
 }
 
 void ParticleSystem::Simulate(float seconds) {
+  if (startBurstsDue_) {  // emitted before the step, which moves them as it moves the others
+    startBurstsDue_ = false;
+    EmitBursts(-1.0f, 0.0f);
+  }
   if (!(seconds > 0.0f)) return;
   if (particles_.empty() && !isEmitting()) {  // nothing to move or emit
     if (!loop) playing_ = false;

@@ -88,7 +88,8 @@ class ParticleSystem final : public Renderer {
   // Drawing: null draws a soft white disc.
   std::shared_ptr<Sprite> sprite;
 
-  // Starts (or resumes) emitting from the start of a cycle unless already playing.
+  // Starts (or resumes) emitting from the start of a cycle unless already playing; the bursts
+  // due at time 0 go out with the next Simulate.
   void Play();
   // Stops emitting; live particles finish their lives unless `clear`.
   void Stop(bool clear = false);
@@ -145,6 +146,9 @@ class ParticleSystem final : public Renderer {
   std::unique_ptr<RaycastBatch> rays_;  // kept from step to step while particles collide
   bool playing_ = false;
   bool emitting_ = false;
+  // Play's bursts at time 0 go out with the next step, so that what Start sets (a colour)
+  // reaches them.
+  bool startBurstsDue_ = false;
   float cycleTime_ = 0.0f;
   double rateCarry_ = 0.0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "menus/settings/ChangeBloodColor.h"
 #include "tests/support/EngineTest.h"
 
@@ -72,7 +73,7 @@ TEST_F(RunEffectsTest, EveryCopyOfAnEffectIsBuiltAlike) {
       ExpectAlike(*ps, *copies.front()->GetComponent<engine::ParticleSystem>());
       EXPECT_EQ(ps->collidesWith, c.lands ? ground : 0u);
       EXPECT_EQ(copy->GetComponent<ChangeBloodColor>() != nullptr, c.bleeds);
-      EXPECT_EQ(ps->particleCount(), ps->bursts[0].count) << "bursts when it wakes";
+      EXPECT_EQ(ps->particleCount(), 0) << "bursts with its first step";
       ASSERT_EQ(copy->transform().childCount(), c.smokes ? 1 : 0);
       if (c.smokes) {
         const engine::Transform& smoke = *copy->transform().GetChild(0);
@@ -82,8 +83,36 @@ TEST_F(RunEffectsTest, EveryCopyOfAnEffectIsBuiltAlike) {
         EXPECT_LT(puffs->gravityModifier, 0.0f) << "the smoke rises";
       }
     }
-    for (engine::GameObject* copy : copies) engine::Object::Destroy(copy);
     Frames(1);
+    for (engine::GameObject* copy : copies) {
+      const auto* ps = copy->GetComponent<engine::ParticleSystem>();
+      EXPECT_EQ(ps->particleCount(), ps->bursts[0].count) << "burst with the first step";
+      engine::Object::Destroy(copy);
+    }
+    Frames(1);
+  }
+}
+
+// Blood comes out in the colour the blood setting chooses, its first burst included.
+TEST_F(RunEffectsTest, BloodBurstsInTheChosenColour) {
+  struct Case {
+    int realBlood;
+    engine::Color color;
+  };
+  for (const Case c : {Case{1, ChangeBloodColor::kRed}, Case{0, ChangeBloodColor::kGreen}}) {
+    SCOPED_TRACE(c.realBlood);
+    engine::PlayerPrefs::SetInt("isRealBlood", c.realBlood);
+    for (engine::Prefab (*make)() : {run_effects::Blood, run_effects::TearBlood}) {
+      engine::GameObject* copy = engine::Instantiate(make());
+      ASSERT_NE(copy, nullptr);
+      Frames(1);
+      const auto* ps = copy->GetComponent<engine::ParticleSystem>();
+      ASSERT_GT(ps->particleCount(), 0);
+      for (const engine::ParticleSystem::Particle& p : ps->particles())
+        EXPECT_EQ(p.color, c.color) << copy->name();
+      engine::Object::Destroy(copy);
+      Frames(1);
+    }
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(ParticleSystemTest, CountsOverTimeFollowTheEmissionSettings) {
          p.loop = false;
          p.bursts = {ParticleBurst{0.0f, 30}};
        },
-       {{0.0f, 30}, {0.5f, 30}, {1.5f, 0}}},
+       {{0.0f, 0}, {0.1f, 30}, {0.5f, 30}, {1.5f, 0}}},
       {"max particles caps the count",
        [](ParticleSystem& p) {
          p.rateOverTime = 100;
@@ -123,6 +123,42 @@ TEST_F(ParticleSystemTest, CountsOverTimeFollowTheEmissionSettings) {
       EXPECT_EQ(ps.particleCount(), check.count) << c.what << " at " << check.time << " s";
     }
   }
+}
+
+// Sets its object's start colour when it starts, as the game's effects do.
+class PaintOnStart : public engine::Component {
+ public:
+  void Start() override {
+    gameObject().GetComponent<ParticleSystem>()->startColor = engine::Color::blue();
+  }
+};
+
+TEST_F(ParticleSystemTest, ABurstAtTheStartGoesOutWithTheFirstStepAfterStartHasRun) {
+  ParticleSystem& ps = Make([](ParticleSystem& p) {
+    p.rateOverTime = 0;
+    p.startSpeed = 0;
+    p.startColor = engine::Color::red();
+    p.bursts = {ParticleBurst{0.0f, 6}};
+    p.gameObject().AddComponent<PaintOnStart>();
+  });
+  EXPECT_TRUE(ps.isPlaying());
+  EXPECT_EQ(ps.particleCount(), 0) << "nothing before the first step";
+  Frames(1, 0.1f);
+  ASSERT_EQ(ps.particleCount(), 6);
+  for (const ParticleSystem::Particle& p : ps.particles()) {
+    EXPECT_EQ(p.color, engine::Color::blue());
+    EXPECT_FLOAT_EQ(p.age, 0.1f) << "aged by the step they went out with";
+  }
+
+  // Stopped before its first step, a system sends nothing; played again, it bursts again.
+  ps.Stop(true);
+  ps.Play();
+  ps.Stop();
+  Frames(1, 0.1f);
+  EXPECT_EQ(ps.particleCount(), 0);
+  ps.Play();
+  Frames(1, 0.1f);
+  EXPECT_EQ(ps.particleCount(), 6);
 }
 
 TEST_F(ParticleSystemTest, StopClearAndPause) {
