@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -447,8 +448,15 @@ void RaycastBatch::Cover(const Bounds& region, float slack) {
     Forget();
     return;
   }
-  WorldCore& world = WorldCore::Current();
-  world.SyncTransforms();
+  const Engine* engine = &Engine::Current();
+  if (!worldAt_ || engineAt_ != engine || latestAt_ != WorldCore::LatestShapesStamp() ||
+      !worldAt_->synced()) {
+    worldAt_ = &WorldCore::Current();
+    worldAt_->SyncTransforms();
+    engineAt_ = engine;
+    latestAt_ = WorldCore::LatestShapesStamp();
+  }
+  WorldCore& world = *worldAt_;
   const QueryFilter filter = FilterFor(world, layerMask_, triggers_);
   const b2AABB box = SearchBox(region, 0.0f);
   const bool inside = searched_.lowerX <= box.lowerBound.x &&

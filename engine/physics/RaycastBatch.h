@@ -19,6 +19,9 @@ struct b2Vec2;
 
 namespace engine {
 
+class Engine;
+class WorldCore;
+
 // Many short rays cast in one region at one moment (a particle system's particles in a
 // step): the colliders of the mask that reach into the region are found once, and each ray
 // is then tested against those alone instead of searching the whole world. A region crowded
@@ -128,7 +131,13 @@ class RaycastBatch {
   // what a search would find again.
   std::uint64_t stillAt_ = 0;
   bool triggersAt_ = false;  // whether sensors were among what was searched
-  Box searched_{};           // where they were searched for
+  // The world of the last cover, the engine it belongs to and the latest shapes stamp then:
+  // while the engine is current, no stamp was handed out since and nothing waits to be
+  // synced, it is the world as it would be found and synced again.
+  WorldCore* worldAt_ = nullptr;
+  const Engine* engineAt_ = nullptr;
+  std::uint64_t latestAt_ = 0;
+  Box searched_{};  // where they were searched for
   std::uint32_t layerMask_;
   QueryTriggerInteraction triggers_;
   bool crowded_ = false;        // too many to test one by one

@@ -98,6 +98,7 @@ WorldCore::WorldCore() : world_(std::make_unique<b2World>(b2Vec2(0.0f, ToB2(kDef
 }
 
 WorldCore::~WorldCore() {
+  NewShapesStamp();  // what queries kept of this world is gone with it
   // Components normally leave on disable; whatever is still here must not keep Box2D pointers.
   for (const auto& ref : bodies_)
     if (Rigidbody* b = ref.get()) *b->physics_ = RigidbodyState{};
@@ -123,11 +124,6 @@ b2AABB BoxOf(const b2Fixture& f, int32 children) {
 }
 
 }  // namespace
-
-std::uint64_t WorldCore::NewShapesStamp() {
-  static std::atomic<std::uint64_t> stamps{0};  // shared by every world: a stamp names one state
-  return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
-}
 
 const WorldCore::QueryFixtures& WorldCore::FixturesOf(std::uint32_t mask, bool triggers) {
   constexpr std::size_t kMaxMasks = 4;

@@ -2,12 +2,14 @@
 
 #include <box2d/box2d.h>
 
+#include <atomic>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/RaycastBatch.h"
 #include "engine/physics/internal/ContactDispatcher.h"
 #include "engine/physics/internal/ContactRecorder.h"
@@ -106,6 +108,12 @@ class WorldCore final : private b2DestructionListener {
   // one may have come, gone, changed layer or been moved by code (steps aside), so that what a
   // query found of the static ones holds while it stays the same. Call SyncTransforms first.
   std::uint64_t shapesStamp() const { return shapeChanges_; }
+  // The stamp last handed out in any world, or at a world's making or end: while it stays the
+  // same, no world came or went and none changed its fixtures.
+  static std::uint64_t LatestShapesStamp() { return stamps_.load(std::memory_order_relaxed); }
+  // Whether SyncTransforms has nothing to do: nothing waits to be built and no transform
+  // moved since the last sync.
+  bool synced() const { return !pending_ && syncedAt_ == Transform::changeCount(); }
 
   // Appends the sides of a polygon fixture of one child as it is in the world, the upper
   // ones first (rays mostly fall, and miss from above); their count (0: not such a polygon).
@@ -123,7 +131,10 @@ class WorldCore final : private b2DestructionListener {
 
   // Something that queries report may have moved, come, gone or changed layer.
   void ShapesChanged() { shapeChanges_ = NewShapesStamp(); }
-  static std::uint64_t NewShapesStamp();
+  static std::uint64_t NewShapesStamp() {
+    return stamps_.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  static inline std::atomic<std::uint64_t> stamps_{0};  // shared by every world
 
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture* fixture) override;

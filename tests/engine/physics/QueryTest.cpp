@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -420,6 +421,26 @@ INSTANTIATE_TEST_SUITE_P(QueryTest, KeptBatchTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
                            return param.param ? "WithABodyOnTheLayers" : "WithStaticCollidersOnly";
                          });
+
+// A kept batch answers for the world of the engine that is current when it is covered: another
+// engine's while that one runs, its own again once the other is gone.
+TEST_F(QueryTest, AKeptBatchAnswersForTheCurrentWorld) {
+  RaycastBatch kept(1u << kNear, QueryTriggerInteraction::Ignore);
+  auto below = [&kept]() -> std::string {
+    kept.Cover(Bounds{{0.0f, 0.0f, 0.0f}, {3.0f, 6.0f, 0.0f}}, 3.0f);
+    const auto hit = kept.Raycast({0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f);
+    return hit ? hit->collider->gameObject().name() : "";
+  };
+  Box("floor", {0.0f, 0.0f}, {4.0f, 1.0f}).SetLayer(kNear);
+  EXPECT_EQ(below(), "floor");
+  {
+    Engine other;
+    EXPECT_EQ(below(), "") << "a world with nothing in it";
+    Box("deck", {0.0f, 1.0f}, {4.0f, 1.0f}).SetLayer(kNear);
+    EXPECT_EQ(below(), "deck");
+  }
+  EXPECT_EQ(below(), "floor") << "the first world again";
+}
 
 TEST_F(QueryTest, ZeroLengthRaysArePointQueries) {
   ThreeInARow();
