@@ -285,21 +285,24 @@ void ContactDispatcher::Deliver(Notice& notice) {
   }
   const std::uint8_t phase = PhaseOf(notice.kind);
   // A side known to have nobody for this call is passed over, unless a listener may have
-  // come since (a call before this one may have added one).
-  auto mayListen = [&](std::uint8_t side) {
-    return notice.listeners.at != listenerCount() || (side & phase);
+  // come since (a call before this one may have added one); one known to have a listener needs
+  // no look (if it has gone since, the call finds nobody to tell).
+  auto deliver = [&](std::uint8_t side, Collider& self, Collider* other, bool toFirst) {
+    const bool current = notice.listeners.at == listenerCount();
+    if (current && !(side & phase)) return;
+    DeliverCollision(notice, self, other, toFirst, current);
   };
-  if (first && mayListen(notice.listeners.first)) DeliverCollision(notice, *first, second, true);
-  if (second && mayListen(notice.listeners.second)) DeliverCollision(notice, *second, first, false);
+  if (first) deliver(notice.listeners.first, *first, second, true);
+  if (second) deliver(notice.listeners.second, *second, first, false);
 }
 
 void ContactDispatcher::DeliverCollision(Notice& notice, Collider& self, Collider* other,
-                                         bool toFirst) {
+                                         bool toFirst, bool listens) {
   const std::uint8_t phase = PhaseOf(notice.kind);
   const Ref<Rigidbody> body = self.physics_->attached;
   GameObject* objects[2] = {&self.gameObject(), body ? &body->gameObject() : nullptr};
   if (objects[1] == objects[0]) objects[1] = nullptr;
-  if (!Listens(objects, phase)) return;  // nobody to tell: the contact is not described
+  if (!listens && !Listens(objects, phase)) return;  // nobody to tell: it is not described
   if (!notice.described) DescribeLate(notice);
 
   auto velocityOf = [&](const Collider* c, b2Vec2 recorded) {

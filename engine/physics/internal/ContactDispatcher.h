@@ -89,7 +89,9 @@ class ContactDispatcher {
   void DescribeLate(Notice& notice);
   void AddStays();
   void Deliver(Notice& notice);
-  void DeliverCollision(Notice& notice, Collider& self, Collider* other, bool toFirst);
+  // `listens`: a component on the side is known to override the call.
+  void DeliverCollision(Notice& notice, Collider& self, Collider* other, bool toFirst,
+                        bool listens);
   void DeliverTrigger(const Notice& notice, Collider& receiver, Collider& other);
   void PushNotice(Kind kind, bool sensor, ObjectId first, ObjectId second, b2Vec2 velocityFirst,
                   b2Vec2 velocitySecond);

@@ -129,6 +129,35 @@ TEST_F(ContactListenersTest, AListenerAddedDuringTheCallsOfAStepHearsTheRestOfTh
   ExpectRestingStay(late->heard[1]);
 }
 
+// A side remembered as listening whose listener has gone is told nothing; the other side still
+// hears the contact in full.
+TEST_F(ContactListenersTest, AListenerThatGoesHearsNoMoreAndTheOtherSideHearsOn) {
+  GameObject& ground = Ground();
+  GameObject& ball = RestingBall("ball", 0.0f);
+  int ballStays = 0;
+  struct Counting : StayOnly {
+    int* count = nullptr;
+    void OnCollisionStay(const Collision& c) override {
+      ++*count;
+      StayOnly::OnCollisionStay(c);
+    }
+  };
+  auto& onBall = ball.AddComponent<Counting>();
+  onBall.count = &ballStays;
+  auto& onGround = ground.AddComponent<StayOnly>();
+  Steps(2);
+  ASSERT_EQ(ballStays, 2);
+  Object::Destroy(&onBall);
+  Steps(3);
+  EXPECT_EQ(ballStays, 2);
+  ASSERT_EQ(onGround.heard.size(), 5u);
+  for (const Heard& heard : onGround.heard) {
+    EXPECT_GT(heard.contacts, 0);
+    EXPECT_NEAR(heard.normal.y, -1.0f, 1e-3f) << "toward the ground";
+    EXPECT_LT(heard.impulse.y, 0.0f);
+  }
+}
+
 TEST_F(ContactListenersTest, ACallThatTakesTheOtherSideAwayLeavesTheLaterCallsSafe) {
   GameObject& ground = Ground();
   GameObject& resting = RestingBall("resting", 5.0f);
