@@ -91,10 +91,10 @@ void ContactDispatcher::Dispatch(b2World& world, ContactRecorder& recorder) {
   DropEnded();
   RefreshListeners();
   Gather(world, recorder);
-  AddStays();
   world_ = &world;
   recorder_ = &recorder;
   for (Notice& notice : notices_) Deliver(notice);
+  DeliverStays();
   world_ = nullptr;
   recorder_ = nullptr;
   recorder.impulses().clear();
@@ -254,23 +254,26 @@ void ContactDispatcher::DescribeLate(Notice& notice) {
     if (KeyOf(record.colliderA, record.colliderB) == key)
       notice.impulseOnSecond += ImpulseOnSecond(record, notice.first);
   if (notice.kind != Kind::Stay) return;
-  notice.pointStart = points_.size();
+  std::vector<Point>& points = *notice.pairPoints;
+  points.clear();
   ForEachSolidTouch(*world_, [&](b2Contact& contact, ObjectId a, ObjectId b) {
-    if (KeyOf(a, b) == key) AppendPoints(contact, a == notice.first, points_);
+    if (KeyOf(a, b) == key) AppendPoints(contact, a == notice.first, points);
   });
-  notice.pointCount = points_.size() - notice.pointStart;
 }
 
-void ContactDispatcher::AddStays() {
-  for (const Pair& pair : pairs_) {
+void ContactDispatcher::DeliverStays() {
+  for (Pair& pair : pairs_) {
     if (pair.touching == 0 || pair.enteredRound == round_) continue;
-    PushNotice(Kind::Stay, pair.sensor, pair.first, pair.second, {0.0f, 0.0f}, {0.0f, 0.0f});
-    Notice& notice = notices_.back();
+    Notice notice;
+    notice.kind = Kind::Stay;
+    notice.sensor = pair.sensor;
+    notice.first = pair.first;
+    notice.second = pair.second;
     notice.impulseOnSecond = pair.impulseOnSecond;
-    points_.insert(points_.end(), pair.points.begin(), pair.points.end());
-    notice.pointCount = pair.points.size();
+    notice.pairPoints = &pair.points;
     notice.described = pair.sensor || (pair.listeners.either() & kPhaseCollisionStay);
     notice.listeners = pair.listeners;
+    Deliver(notice);
   }
 }
 
@@ -322,8 +325,11 @@ void ContactDispatcher::DeliverCollision(Notice& notice, Collider& self, Collide
   c.relativeVelocity = FromB2(velocityOther - velocitySelf, 0.0f);
   c.impulse = FromB2(toFirst ? -notice.impulseOnSecond : notice.impulseOnSecond, 0.0f);
   c.contacts.clear();
-  for (std::size_t i = 0; i < notice.pointCount; ++i) {
-    const Point& p = points_[notice.pointStart + i];
+  const Point* points =
+      notice.pairPoints ? notice.pairPoints->data() : points_.data() + notice.pointStart;
+  const std::size_t pointCount = notice.pairPoints ? notice.pairPoints->size() : notice.pointCount;
+  for (std::size_t i = 0; i < pointCount; ++i) {
+    const Point& p = points[i];
     ContactPoint point;
     point.point = FromB2(p.point, 0.0f);
     point.normal =

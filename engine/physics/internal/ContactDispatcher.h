@@ -67,6 +67,7 @@ class ContactDispatcher {
     b2Vec2 velocityFirst{0.0f, 0.0f}, velocitySecond{0.0f, 0.0f};
     b2Vec2 impulseOnSecond{0.0f, 0.0f};
     std::size_t pointStart = 0, pointCount = 0;  // in points_
+    std::vector<Point>* pairPoints = nullptr;    // a stay's points instead: its pair's
     bool described = true;                       // its points and impulse are filled in
     Listeners listeners;                         // of its pair, when known
   };
@@ -87,7 +88,9 @@ class ContactDispatcher {
   void Gather(b2World& world, ContactRecorder& recorder);
   // Fills in a notice that nobody listened to when the step's contacts were gathered.
   void DescribeLate(Notice& notice);
-  void AddStays();
+  // After the enters and exits, a stay for each pair touching since an earlier step, described
+  // from the pair (nothing the calls do changes the pairs).
+  void DeliverStays();
   void Deliver(Notice& notice);
   // `listens`: a component on the side is known to override the call.
   void DeliverCollision(Notice& notice, Collider& self, Collider* other, bool toFirst,
