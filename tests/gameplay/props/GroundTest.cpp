@@ -13,8 +13,8 @@
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/GameParticlesManager.h"
 #include "gameplay/vehicles/VehiclePart.h"
-#include "tests/support/game/RunFixture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/RunFixture.h"
 
 namespace {
 
@@ -111,7 +111,9 @@ TEST(GroundDust, ImpactsAreCutToWholeNumbersBeforeTheThreshold) {
       {50.0f, 32.0f, 65.0f * 1.25f, true},
       {0.0f, 0.0f, 0.0f, true},
       {std::numeric_limits<float>::quiet_NaN(), 10.0f, 1.0f, false},  // a NaN counts as 0
-      {1e30f, 1e30f, 65.0f, true},                                    // clamped, not wrapped
+      {std::numeric_limits<float>::quiet_NaN(), 10.0f, 0.0f, true},
+      {-0.5f, 0.0f, 0.0f, true},    // toward zero: -0.5 is cut to 0
+      {1e30f, 1e30f, 65.0f, true},  // clamped, not wrapped
   };
   for (const Case& c : cases)
     EXPECT_EQ(Ground::RaisesDust(c.relative, c.body, c.threshold), c.dust)
