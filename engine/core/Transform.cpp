@@ -9,9 +9,7 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
-Transform::Transform() {
-  CountChange();
-}
+Transform::Transform() = default;
 
 std::vector<std::unique_ptr<GameObject>>& Transform::Siblings() const {
   GameObject& o = gameObject();
@@ -20,7 +18,7 @@ std::vector<std::unique_ptr<GameObject>>& Transform::Siblings() const {
 
 void Transform::MarkChanged() {
   auto flag = [](Transform& t) {
-    CountChange();
+    if (t.tracked_) CountChange();
     t.hasChanged_ = true;
     t.localToWorldKnown_ = t.worldRotationKnown_ = false;
   };

@@ -58,10 +58,16 @@ class Transform final : public Component {
   // syncs with it clears it.
   bool hasChanged() const { return hasChanged_; }
   void ClearChanged() { hasChanged_ = false; }
-  // Counts changes of any transform (and of any object's layer) since launch, so whoever
-  // syncs with all of them can tell that nothing has changed since it last looked.
+  // Counts changes of the tracked transforms (and of any object's layer) since launch, so
+  // whoever syncs with all of them can tell that nothing has changed since it last looked.
   static std::uint64_t changeCount() { return changeCount_; }
   static void CountChange() { ++changeCount_; }
+  // From now on, for good, this transform's changes (its own, its ancestors', a move to
+  // another parent) count in changeCount. Counts as a change itself: its flag may be set.
+  void Track() {
+    tracked_ = true;
+    CountChange();
+  }
   // Counts moves of any object to another parent since launch.
   static std::uint64_t parentChanges() { return parentChanges_; }
 
@@ -92,6 +98,7 @@ class Transform final : public Component {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   bool hasChanged_ = true;
+  bool tracked_ = false;
   static inline std::uint64_t changeCount_ = 0;
   static inline std::uint64_t parentChanges_ = 0;
   // The world matrix and rotation as last computed, until this transform or an ancestor

@@ -115,6 +115,7 @@ void HingeJoint::Configure(b2RevoluteJoint& joint) const {
 }
 
 void HingeJoint::ApplySettings() const {
+  NeedsChanged();
   b2RevoluteJoint* joint = Revolute(box2dJoint());
   if (!joint) return;
   Configure(*joint);

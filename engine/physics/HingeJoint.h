@@ -74,6 +74,8 @@ class HingeJoint final : public Joint {
  private:
   b2Joint* Create(const JointFrame& frame) const override;
   void BeforeStep(float dt) override;
+  // A free-spinning motor or a spring without a motor.
+  bool NeedsBeforeStep() const override { return useMotor_ ? motor_.freeSpin : useSpring_; }
   float BreakingTorque(float invDt) const override;
   float axisSign() const { return axis_.z < 0.0f ? -1.0f : 1.0f; }
   void Configure(b2RevoluteJoint& joint) const;

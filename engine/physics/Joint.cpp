@@ -27,10 +27,12 @@ void Joint::SetAnchor(const glm::vec3& anchor) {
 
 void Joint::SetBreakForce(float force) {
   def_.breakForce = force;
+  NeedsChanged();
 }
 
 void Joint::SetBreakTorque(float torque) {
   def_.breakTorque = torque;
+  NeedsChanged();
 }
 
 void Joint::SetEnableCollision(bool enable) {
@@ -67,6 +69,10 @@ void Joint::EnsureBuilt() const {
 
 void Joint::Rebuild() {
   if (physics_->world) physics_->world->MarkDirty(*this);
+}
+
+void Joint::NeedsChanged() const {
+  if (physics_->world) physics_->world->JointNeedsChanged();
 }
 
 float Joint::BreakingTorque(float invDt) const {

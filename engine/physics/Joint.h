@@ -61,12 +61,16 @@ class Joint : public Component {
   void EnsureBuilt() const;
   // Makes the Box2D joint anew before the next step (after a setting it is built from changed).
   void Rebuild();
+  // Tells the world that what the joint needs each step may have changed (NeedsBeforeStep,
+  // the break limits).
+  void NeedsChanged() const;
 
  private:
   friend class WorldCore;
   virtual b2Joint* Create(const JointFrame& frame) const = 0;
-  // Runs before each step while the joint exists (step in game seconds).
+  // Runs before each step while the joint exists and NeedsBeforeStep (step in game seconds).
   virtual void BeforeStep(float /*dt*/) {}
+  virtual bool NeedsBeforeStep() const { return false; }
   // The torque compared with breakTorque, in Box2D units.
   virtual float BreakingTorque(float invDt) const;
 

@@ -136,6 +136,7 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
   def_.maxAngularVelocity = radiansPerSecond;
   def_ = Usable(def_);
+  physics_->spinLimit = std::max(def_.maxAngularVelocity, 0.0f);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {

@@ -44,7 +44,8 @@ struct RigidbodyState {
   WorldCore* world = nullptr;
   std::size_t index = 0;
   b2Body* body = nullptr;
-  float z = 0.0f;  // the world z the body keeps while it moves in x-y
+  float z = 0.0f;          // the world z the body keeps while it moves in x-y
+  float spinLimit = 0.0f;  // the def's maxAngularVelocity, not below 0 (read with the pose)
   BodyPose previous, current;
   bool massDirty = false;
   std::optional<glm::vec2> moveTo;  // kinematic target for the next step (units)

@@ -231,10 +231,12 @@ void WorldCore::AddBody(Rigidbody& rb) {
   s.world = this;
   s.index = bodies_.size();
   bodies_.emplace_back(&rb);
+  rb.transform().Track();
   ++bodyChanges_;
   ShapesChanged();
   s.body = world_->CreateBody(&def);
   s.z = position.z;
+  s.spinLimit = std::max(d.maxAngularVelocity, 0.0f);
   s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
   ApplyMass(rb);
   // Colliders below may belong to this body now, and joints may have waited for it.
@@ -351,6 +353,7 @@ void WorldCore::AddCollider(Collider& c) {
   s.index = colliders_.size();
   s.layer = c.gameObject().layer();
   colliders_.emplace_back(&c);
+  c.transform().Track();
   MarkDirty(c);
 }
 
@@ -490,6 +493,7 @@ void WorldCore::AddJoint(Joint& j) {
   s.world = this;
   s.index = joints_.size();
   joints_.emplace_back(&j);
+  jointListsStale_ = true;
   MarkDirty(j);
 }
 
@@ -498,6 +502,7 @@ void WorldCore::RemoveJoint(Joint& j) {
   if (s.world != this) return;
   DestroyJoint(j);
   SwapRemove(joints_, s.index);
+  jointListsStale_ = true;
   s = JointState{};
 }
 
@@ -645,9 +650,8 @@ void WorldCore::CheckBody(Rigidbody& rb) {
   s.previous = s.current = BodyPose{glm::vec2(position), glm::degrees(angle)};
 }
 
-void WorldCore::SyncTransforms() {
+void WorldCore::SyncChanges() {
   FlushPending();
-  // No transform moved and no layer changed since the last sync: every flag is clear.
   if (syncedAt_ == Transform::changeCount()) return;
   // A collider on its body's own object leaves the transform's flag to the body, checked next.
   for (std::size_t i = 0; i < colliders_.size(); ++i)
@@ -704,8 +708,9 @@ void WorldCore::SortWriteOrder() {
   writeOrder_.clear();
   for (const auto& ref : bodies_)
     if (Rigidbody* rb = ref.get()) {
-      const GameObject& object = rb->gameObject();
-      writeOrder_.push_back(PoseWrite{DepthOf(object), object.parent(), rb});
+      GameObject& object = rb->gameObject();
+      writeOrder_.push_back(PoseWrite{DepthOf(object), object.parent(), rb->physics_.get(),
+                                      rb->physics_->body, &object.transform()});
     }
   // Parents before children, so that a child keeps its own pose; siblings side by side, so
   // that they share their parent's inverse.
@@ -730,18 +735,15 @@ void WorldCore::WritePoses() {
   glm::quat parentInverse(1.0f, 0.0f, 0.0f, 0.0f);
   bool disabledMoved = false;  // a disabled body whose transform moved with a parent
   for (const PoseWrite& write : writeOrder_) {
-    Rigidbody* rb = write.body.get();
-    if (!rb) continue;
-    RigidbodyState& s = *rb->physics_;
-    b2Body& body = *s.body;
-    Transform& t = TransformOf(*rb);
+    b2Body& body = *write.body;
+    Transform& t = *write.transform;
     if (!body.IsEnabled()) {
       disabledMoved = disabledMoved || t.hasChanged();
       continue;
     }
-    const float limit = std::max(rb->def_.maxAngularVelocity, 0.0f);
-    if (const float w = body.GetAngularVelocity(); std::abs(w) > limit)
-      body.SetAngularVelocity(std::copysign(limit, w));
+    RigidbodyState& s = *write.state;
+    if (const float w = body.GetAngularVelocity(); std::abs(w) > s.spinLimit)
+      body.SetAngularVelocity(std::copysign(s.spinLimit, w));
     s.previous = s.current;
     s.current = BodyPose{FromB2(body.GetPosition()), glm::degrees(body.GetAngle())};
     if (!body.IsAwake() && !t.hasChanged()) continue;
@@ -766,19 +768,32 @@ void WorldCore::WritePoses() {
   if (syncedAt_ == changesBefore && !disabledMoved) syncedAt_ = Transform::changeCount();
 }
 
+void WorldCore::RefreshJointLists() {
+  if (!jointListsStale_) return;
+  jointListsStale_ = false;
+  steppedJoints_.clear();
+  breakableJoints_.clear();
+  for (const auto& ref : joints_)
+    if (Joint* j = ref.get()) {
+      if (j->NeedsBeforeStep()) steppedJoints_.push_back(j);
+      const JointDef& d = j->def_;
+      if (!std::isinf(d.breakForce) || !std::isinf(d.breakTorque))
+        breakableJoints_.push_back(Breakable{j, j->physics_.get(), d.breakForce, d.breakTorque});
+    }
+}
+
 void WorldCore::BreakJoints() {
+  RefreshJointLists();
   std::vector<std::pair<Ref<Joint>, float>> broken;
-  for (const auto& ref : joints_) {
-    Joint* j = ref.get();
-    if (!j || !j->physics_->joint) continue;
-    const JointDef& d = j->def_;
-    if (std::isinf(d.breakForce) && std::isinf(d.breakTorque)) continue;
-    const float force = glm::length(FromB2(j->physics_->joint->GetReactionForce(lastInvDt_)));
-    const float torque = TorqueFromB2(j->BreakingTorque(lastInvDt_));
-    if (force > d.breakForce)
-      broken.emplace_back(j, force);
-    else if (torque > d.breakTorque)
-      broken.emplace_back(j, torque);
+  for (const Breakable& b : breakableJoints_) {
+    const b2Joint* joint = b.state->joint;
+    if (!joint) continue;
+    const float force = glm::length(FromB2(joint->GetReactionForce(lastInvDt_)));
+    const float torque = TorqueFromB2(b.joint->BreakingTorque(lastInvDt_));
+    if (force > b.force)
+      broken.emplace_back(b.joint, force);
+    else if (torque > b.torque)
+      broken.emplace_back(b.joint, torque);
   }
   for (const auto& [ref, force] : broken) {
     Joint* j = ref.get();
@@ -796,8 +811,9 @@ void WorldCore::BreakJoints() {
 
 void WorldCore::Step(float dt) {
   SyncTransforms();
-  for (std::size_t i = 0; i < joints_.size(); ++i)
-    if (Joint* j = joints_[i].get(); j && j->physics_->joint) j->BeforeStep(dt);
+  RefreshJointLists();
+  for (Joint* j : steppedJoints_)
+    if (j->physics_->joint) j->BeforeStep(dt);
   BeginMoves(dt);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++steps_;  // moves the boxes of bodies that are not static

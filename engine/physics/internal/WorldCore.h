@@ -21,7 +21,8 @@ class Collider;
 class GameObject;
 class Joint;
 class Rigidbody;
-class Transform;
+struct JointState;
+struct RigidbodyState;
 
 // The Box2D world behind PhysicsWorld and the bookkeeping that ties it to the components.
 // Components register while enabled; shapes, masses and joints are (re)built lazily, before the
@@ -72,11 +73,18 @@ class WorldCore final : private b2DestructionListener {
   void AddJoint(Joint& joint);
   void RemoveJoint(Joint& joint);
   void MarkDirty(Joint& joint);
+  // What the joint needs each step (work before it, break checks after it) may have changed.
+  void JointNeedsChanged() { jointListsStale_ = true; }
 
   // Builds what waits (shapes, masses, joints); cheap when nothing does.
   void FlushPending();
-  // FlushPending, then brings transforms moved by code into the world.
-  void SyncTransforms();
+  // FlushPending, then brings transforms moved by code into the world. Every body's and
+  // collider's transform is tracked, so when Transform::changeCount has not moved since the
+  // last sync there is nothing to bring in (other transforms may move freely).
+  void SyncTransforms() {
+    if (!pending_ && syncedAt_ == Transform::changeCount()) return;
+    SyncChanges();
+  }
   // One fixed step of `dt` game seconds (see PhysicsWorld).
   void Step(float dt);
 
@@ -148,10 +156,12 @@ class WorldCore final : private b2DestructionListener {
   void DestroyJoint(Joint& joint);
   void CheckCollider(Collider& collider);
   void CheckBody(Rigidbody& body);
+  void RefreshJointLists();
   void BeginMoves(float dt);
   void EndMoves();
   // Whether writeOrder_ still holds every body in its place in the hierarchy.
   bool WriteOrderHolds() const;
+  void SyncChanges();
   void SortWriteOrder();
   void WritePoses();
   void BreakJoints();
@@ -171,11 +181,26 @@ class WorldCore final : private b2DestructionListener {
   bool pending_ = false;
   float lastInvDt_ = 50.0f;
   bool jointsDirty_ = false;
+  // The joints that need work before each step and those that can break, in the order of
+  // joints_; made again after a joint comes, goes or changes what it needs (a joint leaves
+  // only through RemoveJoint, so the pointers hold while the lists are fresh).
+  struct Breakable {
+    Joint* joint;
+    const JointState* state;
+    float force, torque;  // its break limits
+  };
+  std::vector<Joint*> steppedJoints_;
+  std::vector<Breakable> breakableJoints_;
+  bool jointListsStale_ = false;
   std::uint64_t syncedAt_ = ~std::uint64_t{0};  // Transform::changeCount at the last sync
+  // A body's place in the write order, with what the write reaches through it. The pointers
+  // hold while the order does: a body leaves only through RemoveBody, which counts a change.
   struct PoseWrite {
     int depth;
     const GameObject* parent;
-    Ref<Rigidbody> body;
+    RigidbodyState* state;
+    b2Body* body;
+    Transform* transform;
   };
   // Every body, parents before children, as of this count of body additions and removals
   // and this count of parent changes.

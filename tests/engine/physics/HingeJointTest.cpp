@@ -156,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
         SpringCase{kBackward, {.spring = 100.0f, .damper = 0.0f, .targetPosition = 60.0f}},
         SpringCase{kForward, {.spring = 1e6f, .damper = 0.0f, .targetPosition = 90.0f}}));
 
+TEST_F(HingeTest, SpringAndFreeSpinSwitchedAfterTheHingeIsMadeActFromTheNextStep) {
+  Physics::SetGravity(glm::vec3(0.0f));
+  HingeJoint& hinge = Bar({});
+  Steps(2);
+  hinge.SetSpring({.spring = 100.0f, .damper = 5.0f, .targetPosition = 40.0f});
+  hinge.SetUseSpring(true);
+  Steps(150);
+  EXPECT_NEAR(hinge.angle(), 40.0f, 0.5f) << "the spring switched on pulls";
+  hinge.SetUseSpring(false);
+  Body(hinge.gameObject()).SetAngularVelocity(glm::radians(90.0f));
+  Steps(10);
+  EXPECT_NEAR(hinge.velocity(), 90.0f, 0.5f) << "switched off, it lets the bar turn";
+
+  hinge.SetMotor({.targetVelocity = 30.0f, .force = 50.0f, .freeSpin = true});
+  hinge.SetUseMotor(true);
+  Steps(10);
+  EXPECT_NEAR(hinge.velocity(), 90.0f, 0.5f) << "a free-spinning motor does not brake it";
+  hinge.SetMotor({.targetVelocity = 30.0f, .force = 50.0f, .freeSpin = false});
+  Steps(50);
+  EXPECT_NEAR(hinge.velocity(), 30.0f, 0.5f) << "a plain motor does";
+}
+
 TEST_F(HingeTest, HingeBetweenTwoBodiesKeepsTheAnchorTogether) {
   Physics::SetGravity({0.0f, -30.0f, 0.0f});
   GameObject& upper = Box("upper", {0.0f, 0.0f}, {0.4f, 2.0f}, 1.0f);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -94,6 +95,38 @@ TEST_F(PhysicsTest, HingeBreakSeparatesTwoBodiesAndHandlesReadNone) {
   Steps(20);
   EXPECT_EQ(log.forces.size(), 1u);
   EXPECT_LT(Body(bottom).position().y, -2.0f);
+}
+
+TEST_F(PhysicsTest, BreakLimitsChangedAfterJointsAreMadeCountFromTheNextStep) {
+  Physics::SetGravity({0.0f, -kGravity, 0.0f});
+  // Cantilevers as above that hold; their limits are lowered one at a time, between steps.
+  auto cantilever = [&](float x, float breakForce) -> FixedJoint& {
+    GameObject& body = Box("body", {x, 0.0f}, {1.0f, 1.0f}, kMass);
+    body.AddComponent<BreakLog>();
+    return body.AddComponent<FixedJoint>(
+        JointDef{.anchor = {-2.0f, 0.0f, 0.0f}, .breakForce = breakForce});
+  };
+  const float none = std::numeric_limits<float>::infinity();
+  Ref<FixedJoint> held = &cantilever(2.0f, kWeight * 1.5f);
+  Ref<FixedJoint> free = &cantilever(10.0f, none);
+  Ref<FixedJoint> gone = &cantilever(20.0f, kWeight * 1.5f);
+  const BreakLog& heldLog = *held->gameObject().GetComponent<BreakLog>();
+  const BreakLog& freeLog = *free->gameObject().GetComponent<BreakLog>();
+  Steps(5);
+  free->SetBreakTorque(kWeight * 1.4f);
+  Steps(1);
+  EXPECT_EQ(freeLog.forces.size(), 1u) << "a torque limit on an unbreakable joint counts at once";
+  Steps(1);
+  EXPECT_TRUE(heldLog.forces.empty());
+  held->SetBreakForce(kWeight * 0.7f);
+  Steps(1);
+  EXPECT_EQ(heldLog.forces.size(), 1u) << "so does a lower force limit";
+  Object::Destroy(gone.get());  // a breakable joint goes between steps
+  Steps(5);
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(free);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(heldLog.forces.size() + freeLog.forces.size(), 2u);
 }
 
 enum class Drive { SpinUp, MotorIntoLimit, SpringIntoLimit, ExternalIntoLimit };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -140,6 +142,54 @@ TEST_F(TransformSyncTest, ADisabledBodyUnderAMovingBodyIsWhereItsTransformIsWhen
   Physics::SyncTransforms();
   EXPECT_NEAR(Body(child).position().y, carried.y, 1e-4f);
   EXPECT_NEAR(Body(child).position().x, carried.x, 1e-4f);
+}
+
+TEST_F(TransformSyncTest, CollidersMovedWithAnObjectWithoutPhysicsAreSeenWhereTheyAreNow) {
+  GameObject& holder = *GameObject::Create("holder");
+  GameObject& wall = *GameObject::Create("wall", &holder.transform());
+  wall.transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+  wall.AddComponent<BoxCollider>(glm::vec3(1.0f));
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 9.5f, 0.01f);
+  GameObject& decor = *GameObject::Create("decor");  // moves without physics, then the holder
+  decor.transform().SetPosition({3.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 9.5f, 0.01f);
+  holder.transform().SetPosition({-4.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 5.5f, 0.01f) << "carried by its parent";
+  wall.transform().SetParent(&decor.transform(), false);
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 12.5f, 0.01f) << "moved under another parent";
+  Steps(1);
+  decor.transform().SetPosition({0.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(DistanceRight({0.0f, 0.0f}), 9.5f, 0.01f) << "its new parent moved after a step";
+}
+
+TEST_F(TransformSyncTest, EveryBodyIsWrittenBackAfterBodiesComeGoAndChangeParents) {
+  GameObject& a = Box("a", {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+  GameObject& b = Box("b", {5.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
+  auto follows = [](GameObject& o) {
+    const glm::vec3 body = Body(o).position(), shown = o.transform().position();
+    return std::abs(body.x - shown.x) < 1e-4f && std::abs(body.y - shown.y) < 1e-4f;
+  };
+  Steps(2);
+  GameObject& c = Box("c", {10.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);  // comes
+  Object::Destroy(&b);                                          // goes
+  Steps(3);
+  EXPECT_TRUE(follows(a));
+  EXPECT_TRUE(follows(c));
+  EXPECT_LT(c.transform().position().y, -0.05f) << "the new body falls";
+
+  c.transform().SetParent(&a.transform());  // under another body, which then rests
+  Body(a).SetEnabled(false);
+  const glm::vec3 parked = a.transform().position();
+  Steps(3);
+  EXPECT_EQ(a.transform().position(), parked) << "a disabled body's transform stays";
+  EXPECT_TRUE(follows(c));
+  EXPECT_LT(c.transform().position().y, parked.y - 0.05f) << "its child falls on";
+
+  Body(a).SetEnabled(true);
+  Object::Destroy(&c);
+  Steps(3);
+  EXPECT_TRUE(follows(a));
+  EXPECT_LT(a.transform().position().y, parked.y - 0.05f);
 }
 
 // Moves a kinematic paddle 0.5 units right and turns it 2 degrees every fixed step.
