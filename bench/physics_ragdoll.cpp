@@ -1,6 +1,7 @@
 // Cost of the physics wrapper against Box2D itself, with the game's settings: the game's doll
 // (content's skeleton and tuning: 14 bullet parts, 13 limited hinges that break at the part
-// limit, drag and the spin cap) holding on to a driven 8-body vehicle by two breakable welds,
+// limit, drag and the spin cap; its parts side by side under the doll with their pictures'
+// objects, as in flight) holding on to a driven 8-body vehicle by two breakable welds,
 // over a ground of 20 pieces, stepped 4,500 times at the game's 0.02 s under its gravity (a
 // 90 s run). The same scene is built once through the engine's components (stepped by
 // Engine::Frame) and once directly against Box2D, which applies the same spin cap and break
@@ -181,9 +182,15 @@ struct EngineScene {
                           .useLimits = true,
                           .limits = {bone.limitMin, bone.limitMax}});
       }
+      // The pictures the doll template hangs on every part, plain objects here.
+      for (const char* child : {"Skin", "Detail", "Stump"})
+        GameObject::Create(child, &o.transform());
       body.SetVelocity(glm::vec3(kLaunchVelocity, 0.0f));
       parts.push_back(&body);
     }
+    // Built as a chain of bones, the parts fly side by side under the doll, as the launch
+    // leaves them.
+    for (Rigidbody* part : parts) part->transform().SetParent(&doll.transform(), true);
 
     GameObject& vehicle = *GameObject::Create("Vehicle");
     std::vector<Rigidbody*> vehicleParts;
