@@ -43,12 +43,6 @@ void Transform::SetLocalRotation(const glm::quat& q) {
   MarkChanged();
 }
 
-void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-  localPosition_ = p;
-  localRotation_ = glm::normalize(q);
-  MarkChanged();
-}
-
 glm::vec3 Transform::localEulerAngles() const {
   return glm::degrees(glm::eulerAngles(localRotation_));
 }

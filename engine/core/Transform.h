@@ -24,7 +24,12 @@ class Transform final : public Component {
   void SetLocalRotation(const glm::quat& q);
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
-  void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+  // Inline: every body's pose comes here each step.
+  void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+    MarkChanged();
+  }
   const glm::vec3& localScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s);
 
@@ -94,19 +99,21 @@ class Transform final : public Component {
   void MarkChanged();
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
+  // The pose and the flags that a change writes sit together, so that a change, a child's
+  // above all, touches as few cache lines as it can.
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale_{1.0f};
   bool hasChanged_ = true;
   bool tracked_ = false;
-  static inline std::uint64_t changeCount_ = 0;
-  static inline std::uint64_t parentChanges_ = 0;
-  // The world matrix and rotation as last computed, until this transform or an ancestor
-  // changes (the same products as computing them afresh, so the same numbers).
-  mutable glm::mat4 localToWorld_{1.0f};
-  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  // Whether localToWorld_ and worldRotation_ are as last computed, until this transform or an
+  // ancestor changes (the same products as computing them afresh, so the same numbers).
   mutable bool localToWorldKnown_ = false;
   mutable bool worldRotationKnown_ = false;
+  glm::vec3 localScale_{1.0f};
+  mutable glm::mat4 localToWorld_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  static inline std::uint64_t changeCount_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
 };
 
 }  // namespace engine
