@@ -82,8 +82,7 @@ class WorldCore final : private b2DestructionListener {
   // collider's transform is tracked, so when Transform::changeCount has not moved since the
   // last sync there is nothing to bring in (other transforms may move freely).
   void SyncTransforms() {
-    if (!pending_ && syncedAt_ == Transform::changeCount()) return;
-    SyncChanges();
+    if (!synced()) SyncChanges();
   }
   // One fixed step of `dt` game seconds (see PhysicsWorld).
   void Step(float dt);
@@ -119,8 +118,8 @@ class WorldCore final : private b2DestructionListener {
   // The stamp last handed out in any world, or at a world's making or end: while it stays the
   // same, no world came or went and none changed its fixtures.
   static std::uint64_t LatestShapesStamp() { return stamps_.load(std::memory_order_relaxed); }
-  // Whether SyncTransforms has nothing to do: nothing waits to be built and no transform
-  // moved since the last sync.
+  // Whether SyncTransforms has nothing to do: nothing waits to be built and no tracked
+  // transform moved since the last sync.
   bool synced() const { return !pending_ && syncedAt_ == Transform::changeCount(); }
 
   // Appends the sides of a polygon fixture of one child as it is in the world, the upper
