@@ -1,6 +1,5 @@
 #include "gameplay/props/Ground.h"
 
-#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Collision.h"
@@ -9,12 +8,7 @@
 #include "gameplay/run/WholeNumbers.h"
 
 bool Ground::RaisesDust(float relativeSpeed, float bodySpeed, float threshold) {
-  const float speed = relativeSpeed + bodySpeed;
-  // Within int's range the cut is one conversion; NaN and the ends go to the clamping one.
-  // Asked for every stay on the ground of every step.
-  const float whole = std::abs(speed) < 2147483648.0f ? static_cast<float>(static_cast<int>(speed))
-                                                      : static_cast<float>(TruncateToInt(speed));
-  return whole >= threshold;
+  return static_cast<float>(TruncateToInt(relativeSpeed + bodySpeed)) >= threshold;
 }
 
 void Ground::OnCollisionEnter(const engine::Collision& collision) {

@@ -18,7 +18,7 @@ Int ClampToRange(double value) {
 
 }  // namespace
 
-int TruncateToInt(float value) {
+int whole_numbers_detail::ClampedTruncate(float value) {
   return ClampToRange<int>(std::trunc(static_cast<double>(value)));
 }
 
