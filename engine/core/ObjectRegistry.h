@@ -35,6 +35,13 @@ class ObjectRegistry {
     auto* object = dynamic_cast<T*>(Resolve(id));
     return object && !object->pendingDestroy() ? object : nullptr;
   }
+  // ResolveLive for a list that holds ids of T alone: an id never names another object, so
+  // the cast needs no test.
+  template <class T>
+  static T* ResolveListed(ObjectId id) {
+    auto* object = static_cast<T*>(Resolve(id));
+    return object && !object->pendingDestroy() ? object : nullptr;
+  }
   // Number of live objects (tests and diagnostics).
   static std::size_t liveCount();
   // Counts the objects gone since launch: a list of ids that has been swept of the gone ones

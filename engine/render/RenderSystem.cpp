@@ -95,9 +95,8 @@ void RenderSystem::SetScreenDevice(std::unique_ptr<RenderDevice> device) {
 }
 
 Camera* RenderSystem::LiveCamera(ObjectId id) {
-  // The list holds cameras only, and an id never names another object: no cast to test.
-  auto* camera = static_cast<Camera*>(ObjectRegistry::Resolve(id));
-  return camera && !camera->pendingDestroy() && camera->isActiveAndEnabled() ? camera : nullptr;
+  Camera* camera = ObjectRegistry::ResolveListed<Camera>(id);  // the list holds cameras only
+  return camera && camera->isActiveAndEnabled() ? camera : nullptr;
 }
 
 std::vector<Camera*> RenderSystem::camerasInOrderOfCreation() const {

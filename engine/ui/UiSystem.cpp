@@ -25,14 +25,6 @@ bool Usable(const Component& c) {
   return c.enabled() && !c.pendingDestroy();
 }
 
-// The live component of type T with that id, from a list that holds only T's ids (an id never
-// names another object, so no cast needs testing).
-template <class T>
-T* Listed(ObjectId id) {
-  auto* c = static_cast<T*>(ObjectRegistry::Resolve(id));
-  return c && !c->pendingDestroy() ? c : nullptr;
-}
-
 }  // namespace
 
 UiSystem::UiSystem() : events_([this](glm::vec2 p) { return Raycast(p); }) {}
@@ -79,7 +71,8 @@ void UiSystem::Walk(bool listing) {
   roots.swap(roots_);  // the member keeps the memory; a walk does not start another
   roots.clear();
   for (ObjectId id : canvases_)
-    if (Canvas* c = Listed<Canvas>(id); c && c->isActiveAndEnabled() && c->isRootCanvas())
+    if (Canvas* c = ObjectRegistry::ResolveListed<Canvas>(id);
+        c && c->isActiveAndEnabled() && c->isRootCanvas())
       roots.push_back(c);
   auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
   // Usually in order already; a stable sort would take memory for its buffer every frame.
@@ -218,7 +211,7 @@ void UiSystem::RunGui() {
   guiButtons_.clear();
   guiCommands_.clear();
   for (std::size_t i = 0; i < guis_.size(); ++i) {
-    GuiBehaviour* gui = Listed<GuiBehaviour>(guis_[i]);
+    GuiBehaviour* gui = ObjectRegistry::ResolveListed<GuiBehaviour>(guis_[i]);
     if (!gui || !gui->isActiveAndEnabled()) continue;
     Engine::SafeCall(*gui, "OnGUI", [&] { gui->OnGUI(); });
   }
